@@ -1,0 +1,11 @@
+#include "platform/ui/Application.h"
+
+namespace ui {
+
+TApplication& Application()
+{
+    static TApplication application;
+    return application;
+}
+
+} // namespace ui

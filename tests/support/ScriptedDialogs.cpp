@@ -1,0 +1,81 @@
+#include "tests/support/ScriptedDialogs.h"
+
+#include "platform/ui/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace test {
+
+std::vector<std::string> ScriptedDialogs::Texts() const
+{
+    std::vector<std::string> texts;
+    for (const DialogCall& c : calls_)
+        texts.push_back(c.text);
+    return texts;
+}
+
+void ScriptedDialogs::Record(DialogKind kind, const std::string& caption, const std::string& text)
+{
+    calls_.push_back({kind, caption, text});
+    if (WhileOpen)
+        WhileOpen(calls_.back());
+}
+
+void ScriptedDialogs::MessageBox(const std::string& caption, const std::string& text)
+{
+    Record(DialogKind::MessageBox, caption, text);
+}
+
+void ScriptedDialogs::ShowMessage(const std::string& text)
+{
+    Record(DialogKind::Message, ui::Application().Title(), text);
+}
+
+bool ScriptedDialogs::AskYesNo(const std::string& caption, const std::string& text)
+{
+    Record(DialogKind::YesNo, caption, text);
+    if (answers_.empty())
+        return false;
+    const Queued next = answers_.front();
+    answers_.pop_front();
+    if (next.answer != Answer::Yes && next.answer != Answer::No)
+        ADD_FAILURE() << "question \"" << text << "\" met a file answer";
+    return next.answer == Answer::Yes;
+}
+
+std::optional<std::string> ScriptedDialogs::FileAnswer()
+{
+    if (answers_.empty())
+        return std::nullopt;
+    const Queued next = answers_.front();
+    answers_.pop_front();
+    if (next.answer == Answer::File)
+        return next.file;
+    if (next.answer != Answer::Cancel)
+        ADD_FAILURE() << "file dialog met a Yes/No answer";
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptedDialogs::OpenFile(const std::string& filter)
+{
+    Record(DialogKind::OpenFile, "", filter);
+    return FileAnswer();
+}
+
+std::optional<std::string> ScriptedDialogs::SaveFile(const std::string& filter)
+{
+    Record(DialogKind::SaveFile, "", filter);
+    return FileAnswer();
+}
+
+ScriptedDialogs& InstallScriptedDialogs()
+{
+    auto fresh = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs& ref = *fresh;
+    ui::InstallDialogs(std::move(fresh));
+    return ref;
+}
+
+} // namespace test
