@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+namespace ui {
+
 TBitmap::TBitmap() : TBitmap(0, 0) {}
 
 TBitmap::TBitmap(int width, int height)
@@ -59,3 +61,5 @@ QImage& TBitmap::Image()
     canvas_->Release();
     return *image_;
 }
+
+} // namespace ui

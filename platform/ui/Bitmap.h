@@ -5,6 +5,8 @@
 
 #include "platform/ui/Canvas.h"
 
+namespace ui {
+
 class TBitmap {
 public:
     TBitmap();
@@ -39,3 +41,5 @@ private:
     bool transparent_ = false;
     TColor transparentColor_ = clWhite;
 };
+
+} // namespace ui

@@ -13,6 +13,8 @@
 
 #include "platform/ui/Bitmap.h"
 
+namespace ui {
+
 namespace {
 
 // The classic colour scheme, by system colour index.
@@ -712,3 +714,5 @@ void TCanvas::ClearClip()
     s_->clipped = false;
     s_->clipDirty = true;
 }
+
+} // namespace ui

@@ -13,7 +13,9 @@
 
 class QImage;
 class QPainter;
-class QPaintDevice;
+
+namespace ui {
+
 class TBitmap;
 
 using TColor = uint32_t;
@@ -251,3 +253,5 @@ private:
     TPoint origin_;
     TCopyMode copyMode_ = cmSrcCopy;
 };
+
+} // namespace ui

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+namespace ui {
+
 namespace {
 
 QPen GpPen(const TGPPen& pen)
@@ -76,3 +78,5 @@ void TGraphics::DrawCurve(const TGPPen& pen, const TPoint* points, int count, fl
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
 }
+
+} // namespace ui

@@ -8,6 +8,8 @@
 
 #include "platform/ui/Canvas.h"
 
+namespace ui {
+
 using TArgb = uint32_t;  // 0xAARRGGBB
 
 enum TSmoothingMode { smDefault = 0, smHighSpeed = 1, smHighQuality = 2, smNone = 3, smAntiAlias = 4 };
@@ -51,3 +53,5 @@ private:
     TCanvas& canvas_;
     TSmoothingMode smoothing_ = smDefault;
 };
+
+} // namespace ui
