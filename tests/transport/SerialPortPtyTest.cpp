@@ -1,0 +1,499 @@
+// The serial port component over pseudo-terminals, with its real event thread.
+#include "platform/serial/CustomBaud.h"
+#include "tests/support/PtyPair.h"
+#include "tests/support/SerialServe.h"
+#include "transport/SerialPort.h"
+
+#include <gtest/gtest.h>
+
+#include <termios.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int ElapsedMs(Clock::time_point since)
+{
+    return int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
+}
+
+std::string AllBytes()
+{
+    std::string all;
+    for (int c = 0; c < 256; ++c)
+        all += char(c);
+    return all;
+}
+
+// The communication window's settings.
+void CommWindowSettings(TSerialPort& port)
+{
+    port.SetBaudRate(br115200);
+    port.SetEvents(AllSerialEvents & ~EventSet(evTxEmpty));
+    port.FlowControl().SetControlDTR(dtrEnable);
+    port.FlowControl().SetControlRTS(rtsEnable);
+    port.Timeouts().SetReadTotalMultiplier(100);
+    port.Timeouts().SetReadTotalConstant(1000);
+}
+
+class SerialPtyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::SetWindowThread();
+        ResetSerialUnit();
+        CommWindowSettings(port);
+        port.SetPort(pty.SlavePath());
+    }
+    void TearDown() override { ResetSerialUnit(); }
+
+    // Records the open and close events as one text.
+    void RecordEvents()
+    {
+        auto note = [this](const char* what) { return [this, what](TCustomSerialPort*) { log += what; }; };
+        auto line = [this](const char* what) {
+            return [this, what](TCustomSerialPort*, bool on) { log += std::string(what) + (on ? "1 " : "0 "); };
+        };
+        port.OnBeforeOpen = note("BeforeOpen ");
+        port.OnAfterOpen = note("AfterOpen ");
+        port.OnBeforeClose = note("BeforeClose ");
+        port.OnAfterClose = note("AfterClose ");
+        port.OnCTSChange = line("CTS");
+        port.OnDSRChange = line("DSR");
+        port.OnRLSDChange = line("RLSD");
+    }
+
+    termios Line()
+    {
+        termios t{};
+        tcgetattr(pty.Master(), &t);  // a master reads its slave's settings
+        return t;
+    }
+
+    PtyPair pty;
+    std::string log;
+    TSerialPort port;  // last: its destructor closes and may still report
+};
+
+TEST_F(SerialPtyTest, OpenAndCloseEventsInOrder)
+{
+    PtyPair other;
+    RecordEvents();
+    const std::string opened = "BeforeOpen AfterOpen CTS0 DSR0 RLSD0 ";
+    const std::string closed = "CTS0 DSR0 RLSD0 BeforeClose AfterClose ";
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::string events;
+        bool connected;
+    };
+    const Step steps[] = {
+        {"open", [&] { port.Open(); }, opened, true},
+        {"open again", [&] { port.Open(); }, "", true},
+        {"same name", [&] { port.SetPort(pty.SlavePath()); }, "", true},
+        {"new name while open", [&] { port.SetPort(other.SlavePath()); }, closed + opened, true},
+        {"close", [&] { port.Close(); }, closed, false},
+        {"close again", [&] { port.Close(); }, "", false},
+        {"new name while closed", [&] { port.SetPort(pty.SlavePath()); }, "", false},
+        {"Connected true", [&] { port.SetConnected(true); }, opened, true},
+        {"Connected false", [&] { port.SetConnected(false); }, closed, false},
+    };
+    for (const Step& s : steps) {
+        log.clear();
+        s.act();
+        EXPECT_EQ(log, s.events) << s.name;
+        EXPECT_EQ(port.Connected(), s.connected) << s.name;
+    }
+    EXPECT_EQ(port.Port(), pty.SlavePath());
+}
+
+TEST_F(SerialPtyTest, SettingsReachTheLine)
+{
+    port.SetBaudRate(br57600);  // closed: stored, applied at Open
+    port.Open();
+    termios t = Line();
+    EXPECT_EQ(cfgetospeed(&t), B57600);
+    EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    EXPECT_EQ(t.c_oflag & OPOST, 0u);
+    EXPECT_EQ(t.c_cflag & CSIZE, tcflag_t(CS8));
+    EXPECT_EQ(t.c_cflag & (PARENB | CSTOPB | CRTSCTS), 0u);
+    EXPECT_EQ(t.c_iflag & (IXON | IXOFF), 0u);
+
+    struct Change {
+        const char* name;
+        std::function<void()> set;
+        std::function<bool(const termios&)> holds;
+    };
+    const Change changes[] = {
+        {"115200", [&] { port.SetBaudRate(br115200); }, [](const termios& t) { return cfgetospeed(&t) == B115200; }},
+        {"9600", [&] { port.SetBaudRate(br9600); }, [](const termios& t) { return cfgetospeed(&t) == B9600; }},
+        {"hardware flow", [&] { port.FlowControl().SetFlowControl(fcHardware); },
+         [](const termios& t) { return (t.c_cflag & CRTSCTS) && !(t.c_iflag & (IXON | IXOFF)); }},
+        {"software flow", [&] { port.FlowControl().SetFlowControl(fcSoftware); },
+         [](const termios& t) { return !(t.c_cflag & CRTSCTS) && (t.c_iflag & IXON) && (t.c_iflag & IXOFF); }},
+        {"two stop bits", [&] { port.SetStopBits(sbTwoStopBits); }, [](const termios& t) { return t.c_cflag & CSTOPB; }},
+        {"xon char", [&] { port.FlowControl().SetXonChar(0x05); }, [](const termios& t) { return t.c_cc[VSTART] == 5; }},
+    };
+    for (const Change& c : changes) {
+        c.set();
+        EXPECT_TRUE(c.holds(Line())) << c.name;
+    }
+
+    // Rates without a standard speed go through the second termios interface.
+    for (auto [rate, number] : {std::pair{br14400, 14400u}, {br256000, 256000u}}) {
+        port.SetBaudRate(rate);
+        uint32_t baud = 0;
+        ASSERT_EQ(serial::GetBaud(pty.Master(), baud), 0);
+        EXPECT_EQ(baud, number);
+    }
+    port.SetCustomBaudRate(31250);
+    port.SetBaudRate(brCustom);
+    uint32_t baud = 0;
+    serial::GetBaud(pty.Master(), baud);
+    EXPECT_EQ(baud, 31250u);
+}
+
+TEST_F(SerialPtyTest, RefusedSettingsRaiseTheirNumber)
+{
+    port.Open();
+    try {
+        port.SetDiscardNull(true);  // no such thing on this system: refused, not ignored
+        FAIL();
+    } catch (const ESerialPort& e) {
+        EXPECT_EQ(e.ErrorNumber(), 7);
+        EXPECT_EQ(e.SystemCode(), EINVAL);
+        EXPECT_EQ(std::string(e.what()), "SetCommState function failed (win error code: 22)");
+    }
+    port.SetDiscardNull(false);
+
+    // A pseudo-terminal keeps 8 data bits and no parity whatever it is told: the settings read back
+    // differ, and that is a refusal rather than a silent success.
+    port.Parity().SetCheck(true);
+    struct Refusal {
+        std::function<void()> set, undo;
+    };
+    const Refusal refusals[] = {{[&] { port.Parity().SetBits(prEven); }, [&] { port.Parity().SetBits(prNone); }},
+                                {[&] { port.SetDataBits(dbSeven); }, [&] { port.SetDataBits(dbEight); }}};
+    for (const Refusal& r : refusals) {
+        try {
+            r.set();
+            ADD_FAILURE() << "not refused";
+        } catch (const ESerialPort& e) {
+            EXPECT_EQ(e.ErrorNumber(), 7);
+        }
+        r.undo();
+    }
+    port.Close();
+
+    // Refused at Open: the port ends closed and can be opened again.
+    port.SetStopBits(sbOne5StopBits);  // 1.5 stop bits only with 5 data bits
+    try {
+        port.Open();
+        FAIL();
+    } catch (const ESerialPort& e) {
+        EXPECT_EQ(e.ErrorNumber(), 7);
+    }
+    EXPECT_FALSE(port.Connected());
+    port.SetStopBits(sbOneStopBit);
+    port.Open();
+    EXPECT_TRUE(port.Connected());
+}
+
+TEST_F(SerialPtyTest, EveryByteValueBothWays)
+{
+    port.Open();
+    const std::string all = AllBytes() + "\r\n\x11\x13\x03\x04";
+    EXPECT_EQ(port.WriteString(all), int32_t(all.size()));
+    EXPECT_EQ(pty.Read(all.size()), all);
+
+    pty.Write(all);
+    std::string got;
+    EXPECT_EQ(port.ReadString(got, int32_t(all.size())), int32_t(all.size()));
+    EXPECT_EQ(got, all);
+
+    char buffer[4];
+    pty.Write("wxyz");
+    EXPECT_EQ(port.ReadBuffer(buffer, 4), 4);
+    EXPECT_EQ(std::string(buffer, 4), "wxyz");
+}
+
+TEST_F(SerialPtyTest, ReadAndWriteTimeouts)
+{
+    port.Open();
+    std::string got = "old";
+    EXPECT_EQ(port.WriteString(""), 0);
+    EXPECT_EQ(port.ReadString(got, 0), 0);
+    EXPECT_EQ(got, "");
+
+    // Fewer bytes than asked for: after the total timeout, exactly the bytes that came.
+    port.Timeouts().SetReadTotalMultiplier(0);
+    port.Timeouts().SetReadTotalConstant(200);
+    pty.Write("abc");
+    auto start = Clock::now();
+    EXPECT_EQ(port.ReadString(got, 10), 3);
+    EXPECT_EQ(got, "abc");
+    EXPECT_GE(ElapsedMs(start), 180);
+    EXPECT_LT(ElapsedMs(start), 1500);
+
+    // Interval -1 with no totals: at once with what is there.
+    port.Timeouts().SetReadTotalConstant(0);
+    start = Clock::now();
+    EXPECT_EQ(port.ReadString(got, 10), 0);
+    EXPECT_LT(ElapsedMs(start), 100);
+
+    // Interval and multiplier -1: as soon as anything is there.
+    port.Timeouts().SetReadTotalMultiplier(-1);
+    port.Timeouts().SetReadTotalConstant(5000);
+    std::thread late([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        pty.Write("de");
+    });
+    start = Clock::now();
+    EXPECT_EQ(port.ReadString(got, 10), 2);
+    late.join();
+    EXPECT_EQ(got, "de");
+    EXPECT_LT(ElapsedMs(start), 1500);
+
+    // A write the line cannot take within its timeouts fails rather than going out cut short.
+    port.Timeouts().SetWriteTotalMultiplier(0);
+    port.Timeouts().SetWriteTotalConstant(100);
+    start = Clock::now();
+    try {
+        port.WriteString(std::string(1 << 20, 'x'));
+        FAIL();
+    } catch (const ESerialPort& e) {
+        EXPECT_EQ(e.ErrorNumber(), 2);
+        EXPECT_EQ(e.SystemCode(), ETIMEDOUT);
+    }
+    EXPECT_LT(ElapsedMs(start), 1500);
+}
+
+TEST_F(SerialPtyTest, RxCharCountsOnTheWindowThread)
+{
+    std::vector<int32_t> counts;
+    std::thread::id ranOn;
+    port.OnRxChar = [&](TCustomSerialPort*, int32_t count) {
+        counts.push_back(count);
+        ranOn = std::this_thread::get_id();
+    };
+    port.Open();
+    pty.Write("abcde");
+    ASSERT_TRUE(ServeWhile([&] { return !counts.empty(); }, 2000));
+    EXPECT_EQ(counts[0], 5);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST_F(SerialPtyTest, UnreadBytesAreNotReportedAgainUntilMoreCome)
+{
+    std::vector<int32_t> counts;
+    port.OnRxChar = [&](TCustomSerialPort* sender, int32_t count) {
+        counts.push_back(count);
+        std::string part;
+        sender->ReadString(part, 2);  // leaves the rest queued
+    };
+    port.Open();
+    pty.Write("abcde");
+    ASSERT_TRUE(ServeWhile([&] { return !counts.empty(); }, 2000));
+    ServeFor(300);
+    EXPECT_EQ(counts, std::vector<int32_t>{5});
+    pty.Write("fgh");
+    ASSERT_TRUE(ServeWhile([&] { return counts.size() == 2; }, 2000));
+    EXPECT_EQ(counts[1], 6);
+}
+
+TEST_F(SerialPtyTest, BytesArrivingDuringTheHandlerComeInALaterCall)
+{
+    std::vector<int32_t> counts;
+    port.OnRxChar = [&](TCustomSerialPort* sender, int32_t count) {
+        counts.push_back(count);
+        if (counts.size() == 1) {
+            pty.Write("xyz");
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::string got;
+        sender->ReadString(got, count);
+    };
+    port.Open();
+    pty.Write("ab");
+    ASSERT_TRUE(ServeWhile([&] { return counts.size() == 2; }, 2000));
+    EXPECT_EQ(counts, (std::vector<int32_t>{2, 3}));
+}
+
+TEST_F(SerialPtyTest, ArrivalAlreadyReadGivesNoCall)
+{
+    std::vector<int32_t> counts;
+    port.OnRxChar = [&](TCustomSerialPort* sender, int32_t) {
+        counts.push_back(sender->BytesWaiting());
+        pty.Write("second");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::string got;
+        sender->ReadString(got, sender->BytesWaiting());  // takes the second batch too
+    };
+    port.Open();
+    pty.Write("first");
+    ASSERT_TRUE(ServeWhile([&] { return !counts.empty(); }, 2000));
+    ServeFor(300);
+    EXPECT_EQ(counts, std::vector<int32_t>{5});
+}
+
+TEST_F(SerialPtyTest, NoEventsNoThread)
+{
+    int calls = 0;
+    port.SetEvents(0);
+    port.OnRxChar = [&](TCustomSerialPort*, int32_t) { ++calls; };
+    port.Open();
+    pty.Write("abc");
+    ServeFor(200);
+    EXPECT_EQ(calls, 0);
+    std::string got;
+    EXPECT_EQ(port.ReadString(got, 3), 3);
+    EXPECT_EQ(got, "abc");
+}
+
+TEST_F(SerialPtyTest, SyncMethodCannotChangeWhileOpen)
+{
+    port.SetSyncMethod(smNone);
+    port.SetSyncMethod(smThreadSync);
+    port.Open();
+    try {
+        port.SetSyncMethod(smWindowSync);
+        FAIL();
+    } catch (const ESerialPort& e) {
+        EXPECT_EQ(e.ErrorNumber(), 14);
+        EXPECT_STREQ(e.what(), "Cannot set property while connected");
+    }
+    EXPECT_EQ(port.SyncMethod(), smThreadSync);
+}
+
+TEST_F(SerialPtyTest, RefusedNamesLeaveThePortClosed)
+{
+    TSerialPort holder;
+    holder.SetPort(pty.SlavePath());
+    holder.Open();
+    struct Case {
+        std::string name;
+        int code;
+    };
+    const Case cases[] = {{"/dev/no-such-tty", ENOENT}, {"", EINVAL},        {"../dev/null", EINVAL},
+                          {"/dev/null", ENOTTY},        {pty.SlavePath(), EBUSY}};
+    for (const Case& c : cases) {
+        log.clear();
+        RecordEvents();
+        port.SetPort(c.name);
+        try {
+            port.Open();
+            ADD_FAILURE() << c.name << " opened";
+        } catch (const ESerialPort& e) {
+            EXPECT_EQ(e.ErrorNumber(), 1) << c.name;
+            EXPECT_EQ(e.SystemCode(), c.code) << c.name;
+            EXPECT_EQ(std::string(e.what()), "不能打开串口 (win error code: " + std::to_string(c.code) + ")");
+        }
+        EXPECT_FALSE(port.Connected());
+        EXPECT_EQ(log, "BeforeOpen ") << c.name;
+    }
+    holder.Close();
+    port.SetPort(pty.SlavePath());
+    port.Open();  // free again once the holder closed it
+    EXPECT_TRUE(port.Connected());
+}
+
+TEST_F(SerialPtyTest, HangUpIsReportedOnceAndCloseStillCloses)
+{
+    std::vector<TSerialErrors> errors;
+    int other = 0;
+    port.OnError = [&](TCustomSerialPort*, TSerialErrors e) { errors.push_back(e); };
+    port.OnRxChar = [&](TCustomSerialPort*, int32_t) { ++other; };
+    port.Open();
+    pty.CloseMaster();
+    ASSERT_TRUE(ServeWhile([&] { return !errors.empty(); }, 2000));
+    ServeFor(300);
+    EXPECT_EQ(errors, std::vector<TSerialErrors>{ErrorSet(ceIO)});
+    EXPECT_EQ(other, 0);
+    try {
+        port.Close();
+    } catch (const ESerialPort& e) {
+        EXPECT_EQ(e.ErrorNumber(), 5);  // nothing left to purge; closed all the same
+    }
+    EXPECT_FALSE(port.Connected());
+    PtyPair next;
+    port.SetPort(next.SlavePath());
+    port.Open();
+    EXPECT_TRUE(port.Connected());
+}
+
+TEST_F(SerialPtyTest, CloseDropsAPendingHandOver)
+{
+    int calls = 0;
+    port.OnRxChar = [&](TCustomSerialPort*, int32_t) { ++calls; };
+    port.Open();
+    pty.Write("abc");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the thread now waits for us
+    auto start = Clock::now();
+    port.Close();
+    EXPECT_LT(ElapsedMs(start), 1000);
+    ServeFor(50);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(SerialPtyTest, CloseOrNewPortFromInsideTheHandler)
+{
+    PtyPair other;
+    std::string seen;
+    port.OnRxChar = [&](TCustomSerialPort* sender, int32_t count) {
+        std::string got;
+        sender->ReadString(got, count);
+        seen += got;
+        if (got == "switch")
+            sender->SetPort(other.SlavePath());
+        else if (got == "close")
+            sender->Close();
+    };
+    port.Open();
+    pty.Write("switch");
+    ASSERT_TRUE(ServeWhile([&] { return port.Port() == other.SlavePath(); }, 2000));
+    EXPECT_TRUE(port.Connected());
+    other.Write("close");
+    ASSERT_TRUE(ServeWhile([&] { return !port.Connected(); }, 2000));
+    EXPECT_EQ(seen, "switchclose");
+}
+
+TEST_F(SerialPtyTest, PortDestroyedInsideItsOwnHandler)
+{
+    auto owned = std::make_unique<TSerialPort>();
+    owned->SetPort(pty.SlavePath());
+    bool ran = false;
+    owned->OnRxChar = [&](TCustomSerialPort*, int32_t) {
+        ran = true;
+        owned.reset();
+    };
+    owned->Open();
+    pty.Write("x");
+    ASSERT_TRUE(ServeWhile([&] { return ran; }, 2000));
+    ServeFor(50);
+    EXPECT_EQ(owned, nullptr);
+}
+
+TEST_F(SerialPtyTest, FailingHandlerIsReportedAndTheThreadGoesOn)
+{
+    std::vector<std::string> reported;
+    SerialUnit().HandleException = [&](const std::exception& e) { reported.push_back(e.what()); };
+    int calls = 0;
+    port.OnRxChar = [&](TCustomSerialPort* sender, int32_t count) {
+        ++calls;
+        std::string got;
+        sender->ReadString(got, count);
+        throw std::runtime_error("handler failed");
+    };
+    port.Open();
+    pty.Write("a");
+    ASSERT_TRUE(ServeWhile([&] { return calls == 1; }, 2000));
+    pty.Write("b");
+    ASSERT_TRUE(ServeWhile([&] { return calls == 2; }, 2000));
+    EXPECT_EQ(reported, (std::vector<std::string>{"handler failed", "handler failed"}));
+}
+
+} // namespace
