@@ -1,11 +1,10 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/Program.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("Software[Velmora]");
-    w.show();
-    return app.exec();
+    ui::TApplication& app = ui::Application();
+    app.Initialize(argc, argv);
+    CreateProgramWindows(app);
+    app.Run();
+    return 0;
 }

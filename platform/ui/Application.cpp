@@ -1,6 +1,92 @@
 #include "platform/ui/Application.h"
 
+#include "platform/ui/ExceptionHandler.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Handover.h"
+
+#include <QApplication>
+#include <QMetaObject>
+
 namespace ui {
+
+namespace {
+
+// No exception escapes into Qt: whatever escapes an event goes to the default handler.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        bool result = false;
+        Guarded([&] { result = QApplication::notify(receiver, event); });
+        return result;
+    }
+};
+
+} // namespace
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication()
+{
+    DestroyComponents();
+}
+
+void TApplication::DestroyComponents()
+{
+    mainForm_ = nullptr;
+    while (ComponentCount() > 0)
+        delete Components(ComponentCount() - 1);
+}
+
+void TApplication::Initialize(int& argc, char** argv)
+{
+    if (!QApplication::instance())
+        qt_ = new GuardedApplication(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetWindowThread();
+    QObject* context = QApplication::instance();
+    SetHandoverWakeup([context] {
+        QMetaObject::invokeMethod(context, [] { Guarded([] { ServeHandovers(); }); }, Qt::QueuedConnection);
+    });
+}
+
+void TApplication::Initialize()
+{
+    static int argc = 1;
+    static char name[] = "velmora";
+    static char* argv[] = {name, nullptr};
+    Initialize(argc, argv);
+}
+
+void TApplication::SetTitle(const std::string& title)
+{
+    title_ = title;
+}
+
+void TApplication::Run()
+{
+    if (mainForm_ && !terminated_)
+        mainForm_->Show();
+    if (!terminated_)
+        QApplication::exec();
+    ServeHandovers();
+    terminated_ = false;
+    DestroyComponents();
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QApplication::quit();
+}
+
+void TApplication::ProcessMessages()
+{
+    QApplication::processEvents();
+    ServeHandovers();
+}
 
 TApplication& Application()
 {

@@ -1,0 +1,28 @@
+#pragma once
+// Platform-internal: the link between a control and its Qt widget. The bridge filters the
+// widget's events into the control's virtual handlers and finds the control behind a widget.
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace ui {
+
+class TControl;
+
+class ControlBridge : public QObject {
+public:
+    ControlBridge(TControl* control, QWidget* widget);
+    ~ControlBridge() override;
+    QWidget* Widget() const { return widget_.data(); }
+    // The control whose widget is w or holds w (an inner part of a composite widget), or nullptr.
+    static TControl* ControlOf(const QWidget* w);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TControl* control_;
+    QPointer<QWidget> widget_;
+};
+
+} // namespace ui

@@ -1,0 +1,593 @@
+#include "platform/ui/Controls.h"
+
+#include "platform/ui/ControlBridge.h"
+#include "platform/ui/ExceptionHandler.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/QtConvert.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ui {
+
+namespace {
+
+bool PaintThrough(QWidget* widget, TCanvas& canvas, const std::function<void()>& paint)
+{
+    if (!widget)
+        return false;
+    QPainter painter(widget);
+    canvas.BeginOn(&painter);
+    try {
+        paint();
+    } catch (...) {
+        canvas.EndOn();
+        throw;
+    }
+    canvas.EndOn();
+    return true;
+}
+
+TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::NoButton)
+{
+    TShiftState s = 0;
+    if (mods & Qt::ShiftModifier)
+        s |= ssShift;
+    if (mods & Qt::AltModifier)
+        s |= ssAlt;
+    if (mods & Qt::ControlModifier)
+        s |= ssCtrl;
+    if (buttons & Qt::LeftButton)
+        s |= ssLeft;
+    if (buttons & Qt::RightButton)
+        s |= ssRight;
+    if (buttons & Qt::MiddleButton)
+        s |= ssMiddle;
+    return s;
+}
+
+bool ButtonOf(Qt::MouseButton b, TMouseButton& out)
+{
+    switch (b) {
+    case Qt::LeftButton: out = mbLeft; return true;
+    case Qt::RightButton: out = mbRight; return true;
+    case Qt::MiddleButton: out = mbMiddle; return true;
+    default: return false;
+    }
+}
+
+uint16_t VirtualKeyOf(const QKeyEvent& e)
+{
+    const int k = e.key();
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return static_cast<uint16_t>((e.modifiers() & Qt::KeypadModifier) ? VK_NUMPAD0 + (k - Qt::Key_0) : k);
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return static_cast<uint16_t>(k);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return static_cast<uint16_t>(VK_F1 + (k - Qt::Key_F1));
+    switch (k) {
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    default: return 0;
+    }
+}
+
+// Focus moves that are not a move between controls of one window: the window lost or got the
+// activation, or a menu opened. They fire neither OnEnter nor OnExit.
+bool MovesBetweenControls(const QFocusEvent& e)
+{
+    return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+// ---- TControl ----
+
+TControl::TControl(TComponent* owner) : TComponent(owner)
+{
+    font_.OnChange = [this] { FontChanged(); };
+}
+
+TControl::~TControl()
+{
+    if (parent_) {
+        auto& list = parent_->controls_;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+    QWidget* w = Widget();
+    bridge_.reset();
+    delete w;
+}
+
+void TControl::Attach(QWidget* widget)
+{
+    bridge_ = std::make_unique<ControlBridge>(this, widget);
+    // Mouse events stay with the control they happened on, as in the class library (a double
+    // click on a label is not the form's).
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+    widget->setContextMenuPolicy(Qt::NoContextMenu);
+    FontChanged();
+    ColorChanged();
+}
+
+QWidget* TControl::Widget() const
+{
+    return bridge_ ? bridge_->Widget() : nullptr;
+}
+
+QWidget* TControl::FrameWidget() const
+{
+    return Widget();
+}
+
+int TControl::Left() const
+{
+    return FrameWidget() ? FrameWidget()->x() : 0;
+}
+
+int TControl::Top() const
+{
+    return FrameWidget() ? FrameWidget()->y() : 0;
+}
+
+int TControl::Width() const
+{
+    return FrameWidget() ? FrameWidget()->width() : 0;
+}
+
+int TControl::Height() const
+{
+    return FrameWidget() ? FrameWidget()->height() : 0;
+}
+
+int TControl::ClientWidth() const
+{
+    return Widget() ? Widget()->width() : 0;
+}
+
+int TControl::ClientHeight() const
+{
+    return Widget() ? Widget()->height() : 0;
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    if (QWidget* w = FrameWidget())
+        w->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+}
+
+void TControl::SetVisible(bool visible)
+{
+    visible_ = visible;
+    if (QWidget* w = Widget(); w && parent_)
+        w->setVisible(visible);
+}
+
+void TControl::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    if (QWidget* w = Widget())
+        w->setEnabled(enabled);
+}
+
+void TControl::SetText(const std::string& text)
+{
+    if (text == GetText())
+        return;
+    text_ = text;
+    TextChanged();
+}
+
+void TControl::SetColor(TColor color)
+{
+    if (color == color_)
+        return;
+    color_ = color;
+    ColorChanged();
+}
+
+void TControl::ColorChanged()
+{
+    QWidget* w = Widget();
+    if (!w || !FillsBackground())
+        return;
+    if (color_ == clNone) {
+        w->setAutoFillBackground(false);
+        return;
+    }
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, ToQColor(color_));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void TControl::FontChanged()
+{
+    QWidget* w = Widget();
+    if (!w)
+        return;
+    w->setFont(ToQFont(font_));
+    QPalette p = w->palette();
+    const QColor c = ToQColor(font_.Color());
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, c);
+    w->setPalette(p);
+    Invalidate();
+}
+
+void TControl::SetParent(TWinControl* parent)
+{
+    if (parent == parent_)
+        return;
+    if (parent_) {
+        auto& list = parent_->controls_;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+    parent_ = parent;
+    QWidget* w = Widget();
+    if (parent_) {
+        parent_->controls_.push_back(this);
+        if (w) {
+            const QRect geometry = w->geometry();
+            w->setParent(parent_->Widget());
+            w->setGeometry(geometry);
+            w->setVisible(visible_);
+        }
+    } else if (w) {
+        w->hide();
+        w->setParent(nullptr);
+    }
+}
+
+TForm* TControl::ParentForm() const
+{
+    const TControl* c = this;
+    while (c->parent_)
+        c = c->parent_;
+    return dynamic_cast<TForm*>(const_cast<TControl*>(c));
+}
+
+void TControl::BringToFront()
+{
+    if (QWidget* w = Widget())
+        w->raise();
+}
+
+void TControl::SendToBack()
+{
+    if (QWidget* w = Widget())
+        w->lower();
+}
+
+void TControl::Invalidate()
+{
+    if (QWidget* w = Widget())
+        w->update();
+}
+
+void TControl::Repaint()
+{
+    if (QWidget* w = Widget())
+        w->repaint();
+}
+
+TPoint TControl::ClientToScreen(TPoint p) const
+{
+    if (!Widget())
+        return p;
+    const QPoint g = Widget()->mapToGlobal(QPoint(p.X, p.Y));
+    return {g.x(), g.y()};
+}
+
+TPoint TControl::ScreenToClient(TPoint p) const
+{
+    if (!Widget())
+        return p;
+    const QPoint l = Widget()->mapFromGlobal(QPoint(p.X, p.Y));
+    return {l.x(), l.y()};
+}
+
+void TControl::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (OnMouseDown)
+        OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (OnMouseUp)
+        OnMouseUp(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y)
+{
+    if (OnMouseMove)
+        OnMouseMove(this, shift, x, y);
+}
+
+void TControl::DblClick()
+{
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+void TControl::MouseEnter()
+{
+    if (OnMouseEnter)
+        OnMouseEnter(this);
+}
+
+void TControl::MouseLeave()
+{
+    if (OnMouseLeave)
+        OnMouseLeave(this);
+}
+
+bool TControl::Dispatch(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        TMouseButton button;
+        if (!ButtonOf(me->button(), button))
+            return false;
+        const QPoint pos = me->position().toPoint();
+        // The shift state names the buttons held after the event, as the system reports it.
+        const TShiftState shift = ShiftOf(me->modifiers(), me->buttons());
+        if (event->type() == QEvent::MouseButtonPress) {
+            clickPending_ = button == mbLeft;
+            MouseDown(button, shift, pos.x(), pos.y());
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            clickPending_ = false;
+            if (button == mbLeft)
+                DblClick();
+            MouseDown(button, shift | ssDouble, pos.x(), pos.y());
+        } else {
+            const bool click = clickPending_ && button == mbLeft && !ClicksNatively()
+                               && Widget() && Widget()->rect().contains(pos);
+            if (button == mbLeft)
+                clickPending_ = false;
+            MouseUp(button, shift, pos.x(), pos.y());
+            if (click)
+                Click();
+            // The context menu comes with the release, after the mouse-up handling.
+            if (button == mbRight && popupMenu_) {
+                const QPoint g = QCursor::pos();
+                popupMenu_->Popup(g.x(), g.y());
+            }
+        }
+        return false;
+    }
+    case QEvent::MouseMove: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        const QPoint pos = me->position().toPoint();
+        MouseMove(ShiftOf(me->modifiers(), me->buttons()), pos.x(), pos.y());
+        return false;
+    }
+    case QEvent::Enter:
+        MouseEnter();
+        return false;
+    case QEvent::Leave:
+        MouseLeave();
+        return false;
+    case QEvent::Paint:
+        return PaintWidget();
+    case QEvent::ToolTip:
+        return true;  // Hint is data, never a tooltip
+    default:
+        if (auto* win = dynamic_cast<TWinControl*>(this))
+            return win->DispatchKey(event);
+        return false;
+    }
+}
+
+// ---- TWinControl ----
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl()
+{
+    while (!controls_.empty())
+        delete controls_.back();
+}
+
+TControl* TWinControl::Controls(int index) const
+{
+    if (index < 0 || index >= ControlCount())
+        return nullptr;
+    return controls_[static_cast<size_t>(index)];
+}
+
+bool TWinControl::Focused() const
+{
+    return Widget() && Widget()->hasFocus();
+}
+
+bool TWinControl::CanFocus() const
+{
+    for (const TControl* c = this; c; c = c->Parent())
+        if (!c->Visible() || !c->Enabled())
+            return false;
+    return true;
+}
+
+void TWinControl::SetFocus()
+{
+    if (QWidget* w = Widget())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void TWinControl::SetTabStop(bool tabStop)
+{
+    tabStop_ = tabStop;
+    if (QWidget* w = Widget(); w && w->focusPolicy() != Qt::NoFocus)
+        w->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TWinControl::KeyDown(uint16_t& key, TShiftState shift)
+{
+    if (OnKeyDown)
+        OnKeyDown(this, key, shift);
+}
+
+void TWinControl::KeyUp(uint16_t& key, TShiftState shift)
+{
+    if (OnKeyUp)
+        OnKeyUp(this, key, shift);
+}
+
+void TWinControl::KeyPress(char32_t& key)
+{
+    if (OnKeyPress)
+        OnKeyPress(this, key);
+}
+
+void TWinControl::DoEnter()
+{
+    if (OnEnter)
+        OnEnter(this);
+}
+
+void TWinControl::DoExit()
+{
+    if (OnExit)
+        OnExit(this);
+}
+
+bool TWinControl::MouseWheel(TShiftState shift, int delta, TPoint mousePos)
+{
+    bool handled = false;
+    if (OnMouseWheel)
+        OnMouseWheel(this, shift, delta, mousePos, handled);
+    return handled;
+}
+
+bool TWinControl::DispatchKey(QEvent* event)
+{
+    TForm* form = ParentForm();
+    TForm* preview = form && form != this && form->KeyPreview() ? form : nullptr;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const TShiftState shift = ShiftOf(ke->modifiers());
+        uint16_t key = VirtualKeyOf(*ke);
+        bool consumed = false;
+        if (key != 0) {
+            if (preview)
+                preview->KeyDown(key, shift);
+            if (key != 0)
+                KeyDown(key, shift);
+            consumed = key == 0;
+        }
+        const QList<uint> chars = ke->text().toUcs4();
+        if (!chars.isEmpty()) {
+            char32_t ch = chars.front();
+            if (preview)
+                preview->KeyPress(ch);
+            if (ch != 0)
+                KeyPress(ch);
+            consumed = consumed || ch == 0;
+        }
+        return consumed;
+    }
+    case QEvent::KeyRelease: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        uint16_t key = VirtualKeyOf(*ke);
+        if (ke->isAutoRepeat() || key == 0)
+            return false;
+        const TShiftState shift = ShiftOf(ke->modifiers());
+        if (preview)
+            preview->KeyUp(key, shift);
+        if (key != 0)
+            KeyUp(key, shift);
+        return key == 0;
+    }
+    case QEvent::FocusIn:
+        if (MovesBetweenControls(*static_cast<QFocusEvent*>(event)))
+            DoEnter();
+        return false;
+    case QEvent::FocusOut:
+        if (MovesBetweenControls(*static_cast<QFocusEvent*>(event)))
+            DoExit();
+        return false;
+    case QEvent::Wheel: {
+        auto* we = static_cast<QWheelEvent*>(event);
+        // As the class library does: the focused control first, then its parents up to the form.
+        TControl* start = ControlBridge::ControlOf(QApplication::focusWidget());
+        if (!start || start->ParentForm() != form)
+            start = this;
+        const QPointF g = we->globalPosition();
+        const TPoint at{static_cast<int>(g.x()), static_cast<int>(g.y())};
+        const TShiftState shift = ShiftOf(we->modifiers(), we->buttons());
+        for (TControl* c = start; c; c = c->Parent())
+            if (auto* w = dynamic_cast<TWinControl*>(c); w && w->MouseWheel(shift, we->angleDelta().y(), at))
+                return true;
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+// ---- self-drawn controls ----
+
+TGraphicControl::TGraphicControl(TComponent* owner)
+    : TControl(owner), canvas_(std::make_unique<TCanvas>())
+{
+}
+
+TGraphicControl::~TGraphicControl() = default;
+
+bool TGraphicControl::PaintWidget()
+{
+    return PaintThrough(Widget(), *canvas_, [this] { Paint(); });
+}
+
+TCustomControl::TCustomControl(TComponent* owner)
+    : TWinControl(owner), canvas_(std::make_unique<TCanvas>())
+{
+}
+
+TCustomControl::~TCustomControl() = default;
+
+bool TCustomControl::PaintWidget()
+{
+    return PaintThrough(Widget(), *canvas_, [this] { Paint(); });
+}
+
+} // namespace ui

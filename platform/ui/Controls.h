@@ -1,0 +1,245 @@
+#pragma once
+// The control classes of the windowing class library, each a Qt widget underneath.
+//
+// TControl      a rectangle in a parent: bounds, Visible, Enabled, Caption, Hint, Color, Font,
+//               click, double click and mouse events.
+// TWinControl   a control that can hold others and take the focus: key events, OnEnter/OnExit.
+// TGraphicControl, TCustomControl   controls that draw themselves on a Canvas in Paint.
+//
+// Rules every class keeps:
+// - Hint is data only (the other language's text, a value kind): it is never shown as a tooltip.
+// - Properties keep their own values: Visible and Enabled are what was set, whatever the parent.
+// - Events fire for what the user does; which ones a change made by code fires as well is said at
+//   each setter (Edit Text: OnChange; ComboBox ItemIndex: nothing; CheckBox Checked: OnClick ...).
+// - Every handler runs through the default exception handler (ExceptionHandler.h).
+// - A parent destroys its child controls, an owner the components it owns (create them with new).
+// - Qt types stay inside platform/ui: Widget() is for platform code and tests only.
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Component.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+class QEvent;
+
+namespace ui {
+
+class TWinControl;
+class TForm;
+class TPopupMenu;
+class ControlBridge;
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+using TShiftState = uint8_t;
+constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32,
+                      ssDouble = 64;
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// Virtual key codes of KeyDown and KeyUp.
+constexpr uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17,
+                   VK_MENU = 18, VK_ESCAPE = 27, VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34,
+                   VK_END = 35, VK_HOME = 36, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
+                   VK_INSERT = 45, VK_DELETE = 46, VK_NUMPAD0 = 96, VK_F1 = 112;
+
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+// Setting Key to 0 consumes the key.
+using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
+// The typed character (8 Backspace, 13 Enter, or a printable one); setting it to 0 drops it.
+using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
+// WheelDelta is +120 per notch away from the user; set Handled to keep the wheel from going on.
+using TMouseWheelEvent = std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta,
+                                            TPoint MousePos, bool& Handled)>;
+
+class TControl : public TComponent {
+public:
+    ~TControl() override;
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
+    void SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
+    void SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
+    void SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
+    virtual void SetBounds(int left, int top, int width, int height);
+    TRect BoundsRect() const { return Bounds(Left(), Top(), Width(), Height()); }
+    // The inside: the whole control, or for a form the window without its menu bar and frame.
+    int ClientWidth() const;
+    int ClientHeight() const;
+    TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
+
+    virtual bool Visible() const { return visible_; }
+    virtual void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    // Caption and Text are one property, as in the class library.
+    std::string Caption() const { return GetText(); }
+    void SetCaption(const std::string& text) { SetText(text); }
+    std::string Text() const { return GetText(); }
+    void SetText(const std::string& text);
+
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& hint) { hint_ = hint; }
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    TFont& Font() { return font_; }
+    const TFont& Font() const { return font_; }
+
+    TWinControl* Parent() const { return parent_; }
+    void SetParent(TWinControl* parent);
+    // The form the control sits on (itself for a form), or nullptr.
+    TForm* ParentForm() const;
+
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
+
+    void BringToFront();
+    void SendToBack();
+    void Invalidate();  // repaint soon
+    void Repaint();     // repaint now
+    TPoint ClientToScreen(TPoint p) const;
+    TPoint ScreenToClient(TPoint p) const;
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+
+    // Runs the click: what the user's click does (the handlers of a check box toggle first).
+    virtual void Click();
+
+    // The widget that shows the control's inside and gets its events; child controls sit on it.
+    QWidget* Widget() const;
+
+protected:
+    // The widget that the bounds and visibility apply to (a form's window; otherwise Widget()).
+    virtual QWidget* FrameWidget() const;
+    explicit TControl(TComponent* owner);
+    // Each class creates its widget in its constructor and hands it over here.
+    void Attach(QWidget* widget);
+
+    virtual std::string GetText() const { return text_; }
+    // Puts the text on the widget; the base class only stores it.
+    virtual void TextChanged() {}
+    virtual void ColorChanged();
+    virtual void FontChanged();
+    // Background filled with Color (panels, forms, opaque labels); others keep Qt's look.
+    virtual bool FillsBackground() const { return false; }
+    // Controls whose widget reports clicks itself (buttons, check boxes) say so.
+    virtual bool ClicksNatively() const { return false; }
+    // Paints the widget from its paint event; false leaves the painting to Qt.
+    virtual bool PaintWidget() { return false; }
+
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void DblClick();
+    virtual void MouseEnter();
+    virtual void MouseLeave();
+
+    std::string text_;
+
+private:
+    friend class ControlBridge;
+    friend class TWinControl;
+    bool Dispatch(QEvent* event);  // the widget's events; true when consumed
+
+    std::unique_ptr<ControlBridge> bridge_;
+    TWinControl* parent_ = nullptr;
+    TPopupMenu* popupMenu_ = nullptr;
+    std::string hint_;
+    TColor color_ = clBtnFace;
+    TFont font_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool clickPending_ = false;
+};
+
+class TWinControl : public TControl {
+public:
+    ~TWinControl() override;
+
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    TControl* Controls(int index) const;  // nullptr outside the range
+
+    bool Focused() const;
+    bool CanFocus() const;
+    void SetFocus();
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop);
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+    TMouseWheelEvent OnMouseWheel;
+
+protected:
+    explicit TWinControl(TComponent* owner);
+
+    virtual void KeyDown(uint16_t& key, TShiftState shift);
+    virtual void KeyUp(uint16_t& key, TShiftState shift);
+    virtual void KeyPress(char32_t& key);
+    virtual void DoEnter();
+    virtual void DoExit();
+    // True when the wheel was handled.
+    virtual bool MouseWheel(TShiftState shift, int delta, TPoint mousePos);
+
+private:
+    friend class TControl;
+    friend class ControlBridge;
+    bool DispatchKey(QEvent* event);
+    std::vector<TControl*> controls_;
+    bool tabStop_ = true;
+};
+
+// A control without a window of its own in the class library (a label, a paint box); drawn by
+// Paint on Canvas.
+class TGraphicControl : public TControl {
+public:
+    TCanvas& Canvas() { return *canvas_; }
+
+protected:
+    explicit TGraphicControl(TComponent* owner);
+    ~TGraphicControl() override;
+    virtual void Paint() {}
+    bool PaintWidget() override;
+
+private:
+    friend class ControlBridge;
+    std::unique_ptr<TCanvas> canvas_;
+};
+
+// A windowed control that draws itself (the framed and skinned controls).
+class TCustomControl : public TWinControl {
+public:
+    TCanvas& Canvas() { return *canvas_; }
+
+protected:
+    explicit TCustomControl(TComponent* owner);
+    ~TCustomControl() override;
+    virtual void Paint() {}
+    bool PaintWidget() override;
+
+private:
+    friend class ControlBridge;
+    std::unique_ptr<TCanvas> canvas_;
+};
+
+} // namespace ui

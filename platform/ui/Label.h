@@ -1,0 +1,42 @@
+#pragma once
+// TCustomLabel and TLabel: a caption drawn on its parent (the framed label builds on TCustomLabel).
+// Opaque (filled with Color) unless Transparent; with AutoSize (the default) it takes the size of
+// its text whenever the text or the font changes.
+#include "platform/ui/Controls.h"
+
+namespace ui {
+
+class TCustomLabel : public TGraphicControl {
+public:
+    explicit TCustomLabel(TComponent* owner = nullptr);
+
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wordWrap);
+
+protected:
+    void TextChanged() override;
+    void FontChanged() override;
+    void Paint() override;
+    // The text-drawing flags of the caption.
+    unsigned TextFlags() const;
+
+private:
+    void Fit();
+    bool transparent_ = false;
+    TAlignment alignment_ = taLeftJustify;
+    bool autoSize_ = true;
+    bool wordWrap_ = false;
+};
+
+class TLabel : public TCustomLabel {
+public:
+    using TCustomLabel::TCustomLabel;
+};
+
+} // namespace ui
