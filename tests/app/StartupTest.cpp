@@ -1,0 +1,76 @@
+#include "app/Program.h"
+
+#include "platform/ui/Edit.h"
+#include "platform/ui/Handover.h"
+#include "platform/ui/Timer.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+// The program's start-up under the offscreen platform, with the real Qt loop and Qt timers.
+TEST(Startup, MainWindowOpensAndTheLoopSurvivesEscapedExceptions)
+{
+    auto& dialogs = test::InstallScriptedDialogs();
+    ui::TApplication& app = ui::Application();
+    app.Initialize();
+    ui::UseQtTimers();
+    CreateProgramWindows(app);
+    ui::TForm* main = app.MainForm();
+    ASSERT_NE(main, nullptr);
+
+    bool shown = false, titled = false, sized = false;
+    std::atomic<bool> handedOver{false};
+    std::thread worker;
+    auto* failing = new ui::TTimer(main);
+    failing->SetInterval(1);
+    failing->OnTimer = [&](ui::TObject*) {
+        failing->SetEnabled(false);
+        throw std::runtime_error("timer failed");
+    };
+    auto* edit = new ui::TEdit(main);
+    edit->SetParent(main);
+    edit->OnChange = [](ui::TObject*) { throw std::runtime_error("change failed"); };
+
+    QTimer::singleShot(0, [&] {
+        shown = main->Visible();
+        titled = main->Caption() == "Software[Velmora]" && app.Title() == "Software[Velmora]";
+        sized = main->ClientWidth() == 950 && main->ClientHeight() == 545;
+        edit->SetText("1");  // the handler throws inside a Qt signal
+        throw std::logic_error("event failed");  // escapes into the event loop itself
+    });
+    QTimer::singleShot(50, [&] {
+        // A worker's hand-over is served by the running loop.
+        worker = std::thread([&] {
+            std::atomic<bool> cancel{false};
+            handedOver = ui::Synchronize([] {}, cancel);
+        });
+    });
+    QTimer::singleShot(100, [&] { main->Close(); });
+    app.Run();
+    worker.join();
+
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(titled);
+    EXPECT_TRUE(sized);
+    EXPECT_TRUE(handedOver);
+    EXPECT_EQ(app.MainForm(), nullptr);  // the forms are gone with the loop
+    std::vector<std::string> texts = dialogs.Texts();
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"change failed", "event failed", "timer failed"}));
+    for (const auto& call : dialogs.Calls()) {
+        EXPECT_EQ(call.kind, test::DialogKind::MessageBox);
+        EXPECT_EQ(call.caption, "Software[Velmora]");
+    }
+}
+
+} // namespace
