@@ -1,0 +1,454 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "model/ModelHooks.h"
+#include "model/ParamImages.h"
+#include "model/PresetFiles.h"
+#include "model/TextHelpers.h"
+#include "tests/support/ScriptedDialogs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The files as the format describes them, built here independently of the writer.
+std::string Scrambled(const std::string& text)
+{
+    static const uint8_t table[8] = {0x3e, 0x71, 0xc8, 0x0d, 0x5a, 0xe6, 0x27, 0x9b};
+    std::string line;
+    char pair[3];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::snprintf(pair, sizeof pair, "%02X", static_cast<uint8_t>(text[i]) ^ table[i % 8] ^ 0xc7);
+        line += pair;
+    }
+    return line;
+}
+
+std::string SingleFileFor(const int32_t (&dev)[ImageRows][DevSlots])
+{
+    std::vector<std::string> lines{"Kto 26916", "Zafin 60"};
+    int sum = 0;
+    for (int row = 1; row <= 12; ++row)
+        for (int slot = 0; slot <= 69; ++slot) {
+            const int c = static_cast<int>(lines.size());
+            lines.push_back(std::to_string((row * 256 + slot) ^ c) + " " + std::to_string(dev[row][slot] ^ c));
+            sum += dev[row][slot];
+        }
+    lines.push_back("Intoal: 842");
+    lines.push_back("CCCCK: " + std::to_string(((-sum) % 256 + 256) % 256));
+    std::string file;
+    for (const std::string& line : lines)
+        file += Scrambled(line) + "\r\n";
+    return file;
+}
+
+std::string AllFileFor(std::array<uint8_t, PresetImageSize> image, const int32_t (&dev)[ImageRows][DevSlots])
+{
+    image[0] = 0x69 ^ 0x2d;
+    image[1] = 0x09 ^ 0x2d;
+    image[2] = 17 ^ 0x2d;
+    image[3] = 0xc7 ^ 0x2d;
+    for (int slot = 2; slot <= 11; ++slot) {
+        image[4 + 2 * (slot - 2)] = static_cast<uint8_t>((dev[0][slot] / 256 % 256) ^ slot);
+        image[5 + 2 * (slot - 2)] = static_cast<uint8_t>((dev[0][slot] % 256) ^ slot);
+    }
+    unsigned sum = 0;
+    for (int i = 0; i <= 20598; ++i)
+        sum += image[i];
+    const unsigned check = ((sum % 65536) ^ 0x6909) + 1;
+    image[20599] = static_cast<uint8_t>(check / 256 % 256);
+    image[20600] = static_cast<uint8_t>(check % 256);
+    std::string file;
+    char pair[3];
+    for (const uint8_t b : image) {
+        std::snprintf(pair, sizeof pair, "%02X", b);
+        file += pair;
+    }
+    return file + "\r\n";
+}
+
+class PresetFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetModel();
+        ResetModelHooks();
+        ResetPresetFiles();
+        ResetTextState();
+        Texts().Language = 0;
+        dialogs = &test::InstallScriptedDialogs();
+        ModelHook().StartWriteAll = [this] { ++writeAlls; };
+        ModelHook().StartImageWrite = [this] { ++imageWrites; };
+        char pattern[] = "/tmp/presetfiles-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        ParamModel& m = Model();
+        for (int row = 0; row < ImageRows; ++row)
+            for (int slot = 0; slot < DevSlots; ++slot)
+                m.DevParams[row][slot] = (row * 37 + slot * 11) % 600;
+        for (std::size_t i = 0; i < m.PresetImage.size(); ++i)
+            m.PresetImage[i] = static_cast<uint8_t>(i * 31 + 7);
+    }
+    void TearDown() override
+    {
+        ui::InstallDialogs(nullptr);
+        ResetModelHooks();
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::string Write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+        return Path(name);
+    }
+    PresetLoadResult Load(int kind, const std::string& path)
+    {
+        dialogs->QueueFile(path);
+        return LoadPresetFile(kind);
+    }
+    // The images as they stand, to show a rejected file changed nothing.
+    struct Snapshot {
+        std::vector<int32_t> dev;
+        std::array<uint8_t, PresetImageSize> image;
+        bool operator==(const Snapshot&) const = default;
+    };
+    static Snapshot Take()
+    {
+        const ParamModel& m = Model();
+        return {std::vector<int32_t>(&m.DevParams[0][0], &m.DevParams[0][0] + ImageRows * DevSlots), m.PresetImage};
+    }
+    std::vector<std::string> Messages() const
+    {
+        std::vector<std::string> texts;
+        for (const test::DialogCall& c : dialogs->Calls())
+            if (c.kind == test::DialogKind::Message || c.kind == test::DialogKind::MessageBox)
+                texts.push_back(c.text);
+        return texts;
+    }
+
+    test::ScriptedDialogs* dialogs = nullptr;
+    fs::path dir;
+    int writeAlls = 0;
+    int imageWrites = 0;
+};
+
+TEST_F(PresetFilesTest, SavesSinglePresetByteForByteUnderItsExtension)
+{
+    Model().DevParams[3][10] = -7;
+    dialogs->QueueFile(Path("mine.txt"));
+    ASSERT_TRUE(SavePresetFile(SinglePresetFile));
+    EXPECT_EQ(dialogs->Calls().at(0), (test::DialogCall{test::DialogKind::SaveFile, "", "*.Nddt|*.Nddt"}));
+    EXPECT_FALSE(fs::exists(Path("mine.txt")));
+    EXPECT_EQ(Read(Path("mine.Nddt")), SingleFileFor(Model().DevParams));
+    EXPECT_EQ(dialogs->Calls().at(1),
+              (test::DialogCall{test::DialogKind::MessageBox, "information", "预设成功保存在" + Path("mine.Nddt")}));
+    EXPECT_EQ(PresetFiles().Memo1.size(), 844u);
+
+    dialogs->QueueFile(Path("plain"));
+    ASSERT_TRUE(SavePresetFile(SinglePresetFile));
+    EXPECT_TRUE(fs::exists(Path("plain.Nddt")));
+}
+
+TEST_F(PresetFilesTest, SingleRoundTripReplacesTheChannelRows)
+{
+    dialogs->QueueFile(Path("a.Nddt"));
+    ASSERT_TRUE(SavePresetFile(SinglePresetFile));
+    const Snapshot saved = Take();
+    ParamModel& m = Model();
+    for (int row = 0; row < ImageRows; ++row)
+        for (int slot = 0; slot < DevSlots; ++slot)
+            m.DevParams[row][slot] = -1;
+    dialogs->ClearCalls();
+
+    EXPECT_EQ(Load(SinglePresetFile, Path("a.Nddt")), PresetLoadResult::Loaded);
+    EXPECT_EQ(writeAlls, 1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});  // no message when the file holds
+    EXPECT_EQ(dialogs->Calls().at(0).text, "*.Nddt|*.Nddt");
+    for (int row = 0; row < ImageRows; ++row)
+        for (int slot = 0; slot < DevSlots; ++slot) {
+            const bool inFile = row >= 1 && row <= 12 && slot <= 69;
+            ASSERT_EQ(m.DevParams[row][slot], inFile ? saved.dev[row * DevSlots + slot] : -1) << row << " " << slot;
+        }
+    EXPECT_EQ(PresetFiles().Memo1.at(0), "Kto 26916");
+}
+
+TEST_F(PresetFilesTest, ReadsSinglePresetBuiltFromTheFormat)
+{
+    int32_t dev[ImageRows][DevSlots]{};
+    for (int row = 1; row <= 12; ++row)
+        for (int slot = 0; slot <= 69; ++slot)
+            dev[row][slot] = row * 100 + slot;
+    const std::string path = Write("built.Nddt", SingleFileFor(dev));
+    ASSERT_EQ(Load(SinglePresetFile, path), PresetLoadResult::Loaded);
+    for (int row = 1; row <= 12; ++row)
+        for (int slot = 0; slot <= 69; ++slot)
+            ASSERT_EQ(Model().DevParams[row][slot], row * 100 + slot);
+    // Line breaks other than CR LF are read as well.
+    std::string lf = SingleFileFor(dev);
+    std::erase(lf, '\r');
+    EXPECT_EQ(Load(SinglePresetFile, Write("lf.Nddt", lf)), PresetLoadResult::Loaded);
+}
+
+TEST_F(PresetFilesTest, RejectedSinglePresetFilesChangeNothing)
+{
+    int32_t dev[ImageRows][DevSlots]{};
+    const std::string good = SingleFileFor(dev);
+    auto lines = [&] {
+        std::vector<std::string> all;
+        std::stringstream in(good);
+        for (std::string line; std::getline(in, line);)
+            all.push_back(line.substr(0, line.size() - 1));
+        return all;
+    };
+    auto join = [](const std::vector<std::string>& all) {
+        std::string file;
+        for (const std::string& line : all)
+            file += line + "\r\n";
+        return file;
+    };
+    auto replaced = [&](int index, const std::string& plain) {
+        auto all = lines();
+        all[index] = Scrambled(plain);
+        return join(all);
+    };
+    auto removed = [&](int index) {
+        auto all = lines();
+        all.erase(all.begin() + index);
+        return join(all);
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        PresetLoadResult result;
+        const char* message;
+    };
+    const std::string formatError = "File format error!";
+    const std::string corrupted = "Data file is corrupted!";
+    const Case cases[] = {
+        {"other product", replaced(0, "Kto 26917"), PresetLoadResult::FormatError, "File format error!"},
+        {"other brand", replaced(1, "Zafin 61"), PresetLoadResult::FormatError, "File format error!"},
+        {"header not a number", replaced(0, "Kto 2691x"), PresetLoadResult::FormatError, "File format error!"},
+        {"empty file", "", PresetLoadResult::FormatError, "File format error!"},
+        {"not hexadecimal", "Kto 26916\r\nZafin 60\r\n", PresetLoadResult::FormatError, "File format error!"},
+        {"a data line removed", removed(300), PresetLoadResult::Corrupted, "Data file is corrupted!"},
+        {"count line wrong", replaced(842, "Intoal: 843"), PresetLoadResult::Corrupted, "Data file is corrupted!"},
+        {"check wrong", replaced(843, "CCCCK: 1"), PresetLoadResult::Corrupted, "Data file is corrupted!"},
+        {"code outside the rows", replaced(2, std::to_string((13 * 256) ^ 2) + " 2"), PresetLoadResult::Corrupted,
+         "Data file is corrupted!"},
+        {"code outside the slots", replaced(2, std::to_string((256 + 70) ^ 2) + " 2"), PresetLoadResult::Corrupted,
+         "Data file is corrupted!"},
+        {"value not a number", replaced(9, "11 x"), PresetLoadResult::Corrupted, "Data file is corrupted!"},
+        {"data line not hexadecimal", removed(843) + "ZZ\r\n", PresetLoadResult::Corrupted,
+         "Data file is corrupted!"},
+        {"larger than any preset file", std::string(MaxPresetFileBytes + 1, 'A'), PresetLoadResult::FormatError,
+         "File format error!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Snapshot before = Take();
+        dialogs->ClearCalls();
+        EXPECT_EQ(Load(SinglePresetFile, Write("bad.Nddt", c.bytes)), c.result);
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(Take() == before);
+        EXPECT_EQ(writeAlls, 0);
+    }
+}
+
+TEST_F(PresetFilesTest, MessagesFollowTheLanguage)
+{
+    struct Case {
+        int language;
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {0, "missing.Nddt", "File not find!"},
+        {1, "missing.Nddt", "文件不存在"},
+        {1, "bad.Nddt", "文件格式错误!"},
+        {0, "", "File not find!"},  // a directory cannot be read as a file
+    };
+    Write("bad.Nddt", "00\r\n");
+    for (const Case& c : cases) {
+        Texts().Language = c.language;
+        dialogs->ClearCalls();
+        Load(SinglePresetFile, Path(c.path));
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << c.path;
+    }
+    // A data line removed: the count line no longer sits where it says.
+    std::string file = SingleFileFor(Model().DevParams);
+    const std::size_t third = file.find("\r\n", file.find("\r\n") + 2) + 2;
+    file.erase(third, file.find("\r\n", third) + 2 - third);
+    Texts().Language = 1;
+    dialogs->ClearCalls();
+    Load(SinglePresetFile, Write("c.Nddt", file));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"数据文件损坏!"});
+}
+
+TEST_F(PresetFilesTest, CancelledDialogsDoNothing)
+{
+    dialogs->QueueCancel();
+    EXPECT_FALSE(SavePresetFile(SinglePresetFile));
+    dialogs->QueueCancel();
+    EXPECT_EQ(LoadPresetFile(AllPresetsFile), PresetLoadResult::Cancelled);
+    EXPECT_EQ(dialogs->Calls().at(1).text, "*.Allddt|*.Allddt");
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_TRUE(fs::is_empty(dir));
+    // A kind that is neither file kind asks nothing.
+    dialogs->ClearCalls();
+    EXPECT_FALSE(SavePresetFile(2));
+    EXPECT_EQ(LoadPresetFile(-1), PresetLoadResult::Cancelled);
+    EXPECT_TRUE(dialogs->Calls().empty());
+}
+
+TEST_F(PresetFilesTest, SaveReplacesAnExistingFileAndReportsAFailedOne)
+{
+    Write("old.Nddt", std::string(100000, 'x'));
+    dialogs->QueueFile(Path("old.Nddt"));
+    ASSERT_TRUE(SavePresetFile(SinglePresetFile));
+    EXPECT_EQ(Read(Path("old.Nddt")), SingleFileFor(Model().DevParams));
+    EXPECT_FALSE(fs::exists(Path("old.Nddt.part")));
+
+    dialogs->ClearCalls();
+    const std::string nowhere = Path("no/such/dir/x.Nddt");
+    dialogs->QueueFile(nowhere);
+    EXPECT_FALSE(SavePresetFile(SinglePresetFile));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot create file " + nowhere});
+}
+
+TEST_F(PresetFilesTest, SavesAllPresetsByteForByte)
+{
+    const auto image = Model().PresetImage;
+    dialogs->QueueFile(Path("all.bin"));
+    ASSERT_TRUE(SavePresetFile(AllPresetsFile));
+    EXPECT_EQ(dialogs->Calls().at(0).text, "*.Allddt|*.Allddt");
+    const std::string file = Read(Path("all.Allddt"));
+    EXPECT_EQ(file, AllFileFor(image, Model().DevParams));
+    EXPECT_EQ(file.size(), 41204u);
+    EXPECT_EQ(PresetFiles().Memo1.size(), 1u);
+}
+
+TEST_F(PresetFilesTest, ReadsAllPresetsAndStartsTheImageWrite)
+{
+    std::array<uint8_t, PresetImageSize> written{};
+    for (std::size_t i = 0; i < written.size(); ++i)
+        written[i] = static_cast<uint8_t>(i * 17 + 3);
+    std::string file = AllFileFor(written, Model().DevParams);
+    file.insert(20000, "\r\n");  // lines are joined
+    EXPECT_EQ(Load(AllPresetsFile, Write("in.Allddt", file)), PresetLoadResult::Loaded);
+    EXPECT_EQ(imageWrites, 1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    const ParamModel& m = Model();
+    for (int slot = 0; slot < 12; ++slot) {
+        EXPECT_EQ(m.PresetImage[2 * slot], (m.DevParams[0][slot] >> 8) & 0xff);
+        EXPECT_EQ(m.PresetImage[2 * slot + 1], m.DevParams[0][slot] & 0xff);
+    }
+    for (int i = 24; i < 20599; ++i)
+        ASSERT_EQ(m.PresetImage[i], written[i]) << i;
+}
+
+TEST_F(PresetFilesTest, RejectedAllPresetsFilesChangeNothing)
+{
+    const std::string good = AllFileFor({}, Model().DevParams);
+    auto at = [&](std::size_t pos, const std::string& digits) {
+        std::string file = good;
+        file.replace(pos, digits.size(), digits);
+        return file;
+    };
+    const unsigned check = std::stoul(good.substr(41198, 4), nullptr, 16);
+    const unsigned sum = (check - 1) ^ 0x6909;                // the byte sum the check was made of
+    const unsigned plusOne = (((sum + 1) % 65536) ^ 0x6909) + 1;  // with one byte one higher
+    struct Case {
+        const char* what;
+        std::string bytes;
+        PresetLoadResult result;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        // The header is looked at before the check value (the check here is wrong as well).
+        {"other product", at(0, "45"), PresetLoadResult::FormatError, {"File format error!"}},
+        {"other brand", at(4, "3D"), PresetLoadResult::FormatError, {"File format error!"}},
+        {"other address base", at(6, "EB"), PresetLoadResult::FormatError, {"File format error!"}},
+        {"a data byte changed", at(1000, "01"), PresetLoadResult::DataError,
+         {std::to_string(plusOne) + " Check:" + std::to_string(check), "File Data error!"}},
+        {"not hexadecimal", at(5000, "G"), PresetLoadResult::DataError, {"File Data error!"}},
+        {"a blank inside", at(5000, " "), PresetLoadResult::DataError, {"File Data error!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Snapshot before = Take();
+        dialogs->ClearCalls();
+        EXPECT_EQ(Load(AllPresetsFile, Write("bad.Allddt", c.bytes)), c.result);
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_TRUE(Take() == before);
+        EXPECT_EQ(imageWrites, 0);
+    }
+}
+
+// Truncated, damaged and spliced files in a bounded loop: every load either holds or is rejected
+// with the images unchanged; nothing crashes.
+TEST_F(PresetFilesTest, DamagedFilesNeverHalfApply)
+{
+    std::mt19937 random(20261212);
+    const std::string files[2] = {SingleFileFor(Model().DevParams), AllFileFor(Model().PresetImage, Model().DevParams)};
+    const char alphabet[] = "0123456789ABCDEFabcdefXZ -\r\n\x00\xff";
+    for (int round = 0; round < 300; ++round) {
+        const int kind = round % 2;
+        std::string bytes = files[kind];
+        switch (random() % 4) {
+        case 0:
+            bytes.resize(random() % bytes.size());
+            break;
+        case 1:
+            for (int n = 1 + random() % 4; n > 0; --n)
+                bytes[random() % bytes.size()] = alphabet[random() % (sizeof alphabet - 1)];
+            break;
+        case 2:
+            bytes.insert(random() % bytes.size(), std::string(1 + random() % 3000, alphabet[random() % 16]));
+            break;
+        default:
+            bytes.erase(random() % bytes.size(), 1 + random() % 40);
+            break;
+        }
+        const Snapshot before = Take();
+        const int writesBefore = writeAlls + imageWrites;
+        const PresetLoadResult result = Load(kind, Write("fuzz", bytes));
+        if (result == PresetLoadResult::Loaded) {
+            EXPECT_EQ(writeAlls + imageWrites, writesBefore + 1);
+        } else {
+            EXPECT_TRUE(Take() == before) << "round " << round;
+            EXPECT_EQ(writeAlls + imageWrites, writesBefore);
+        }
+        dialogs->ClearCalls();
+    }
+}
+
+TEST_F(PresetFilesTest, WorkingDirectories)
+{
+    ProbeLanguageFile(dir.string());
+    EXPECT_TRUE(fs::is_directory(dir / "Mode"));
+    EXPECT_TRUE(fs::is_directory(dir / "Mode" / "Tavrin_ModeFile"));
+
+    fs::remove_all(dir / "Mode" / "Tavrin_ModeFile");
+    Write("Mode/Language.dat", "x\r\n");
+    ProbeLanguageFile(dir.string());
+    EXPECT_TRUE(fs::is_directory(dir / "Mode" / "Tavrin_ModeFile"));
+
+    ProbeLanguageFile((dir / "missing" / "deeper").string());  // nowhere to create them: no failure
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+} // namespace
