@@ -1,42 +1,109 @@
 #pragma once
-// The communication window: owns the link to the processor. This part builds and writes the frames
-// of the protocol and keeps the hex log of what is sent.
+// The communication window: owns the link to the processor. It builds and writes the frames of the
+// protocol, reads the replies, runs the connection state machine on its four timers, moves the
+// whole parameter set and the preset memory, and keeps the hex logs.
+#include "link/LinkData.h"
 #include "link/LinkSeams.h"
 #include "link/LinkStandIns.h"
+#include "link/LinkWindows.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+namespace ui {
+class TTimer;
+}
+
 class TForm9 {
 public:
-    LogListStandIn HistoryListBox;
-    EditStandIn ReportID;
+    TForm9();
+    ~TForm9();
+    TForm9(const TForm9&) = delete;
+    TForm9& operator=(const TForm9&) = delete;
 
-    // Transports: the USB device frames are written to (none: nothing is written over USB) and the
-    // serial port.
+    // --- controls (stand-ins until the window is built from real controls)
+    LogListStandIn HistoryListBox;    // sent frames and device events
+    MemoStandIn Memo1;                // received frames
+    EditStandIn ReportID;             // report id of the last USB write
+    PortListStandIn SerialComboBox1;  // the serial ports the link driver probes
+
+    // Link driver (800 ms), parameter transfer pump, preset-memory transfer pump, service timer.
+    ui::TTimer* Timer1 = nullptr;
+    ui::TTimer* Timer2 = nullptr;
+    ui::TTimer* Timer3 = nullptr;
+    ui::TTimer* HoldTimer = nullptr;
+
+    // --- transports: the USB device frames are written to, the device whose reports are read,
+    // and the serial port. Without a device nothing is written over USB.
     LinkHidDevice* SelectedDevice = nullptr;
+    LinkHidDevice* DataDevice = nullptr;
     LinkSerialPort* SerialPort = nullptr;
 
-    TForm9();
+    // --- the other windows; stand-ins until they exist
+    LinkWindows* Windows = nullptr;
+    StandInLinkWindows& StandIns() { return *standIns_; }
 
-    // A normal frame: sub-address code, value (both as 16 bits).
+    // --- frames
     void SendFrame(uint8_t command, int32_t code, int32_t value);
-    // A system code: the handshake, or a SubSystem frame.
     void SendSystemCode(uint8_t code);
-    // A frame whose payload is the first length - 4 bytes of TxFrame.
     void SendDataFrame(uint8_t command, uint8_t subAddress, int32_t length);
-    // A long frame: two address bytes and a 32-byte piece staged in TxFrame.
     void SendLongFrame(uint8_t command, uint8_t subAddress, int32_t length);
     void SendHandshake();
     void AddHistory(const std::string& line);
+    void NewLinkKey();  // a fresh LinkKey from the link's clock
 
-    // A fresh LinkKey from the link's clock.
-    void NewLinkKey();
+    // --- parameter changes
+    void ParamChanged(int32_t code, int32_t value);
+
+    // --- replies
+    void SerialPortRxChar(int count);
+    void HidCtlDeviceData(LinkHidDevice* device, uint8_t reportId, const uint8_t* data, int size);
+    void HandleDeviceFrame(const std::vector<uint8_t>& frame);
+
+    // --- connection
+    void LinkBtnClick();
+    void UnLinkBtnClick();
+    void LinkEvent(TLinkEvent event);
+    void Timer1Timer();
+    void HoldTimerTimer();
+
+    // --- transfers
+    void ParamTransferStep(int row, int direction);
+    void BlockTransferStep(int block, int direction);
+    void Timer2Timer();
+    void Timer3Timer();
+
+    // Bilingual text by the windows' language flag.
+    std::string Text(const std::string& english, const std::string& chinese);
+    // Caption := the current language's text, Hint := the other's.
+    void SetBilingualText(LinkLabelView& label, const std::string& english, const std::string& chinese);
+    // A message box of the main window ("Confirm" / "提示", OK only).
+    void LinkMessage(const std::string& english, const std::string& chinese);
 
 private:
-    // Writes a report of the device's output report length into report, its first bytes from
-    // frame, the rest zero. Returns the bytes written, or -1 after logging a failed write.
     int WriteUsbReport(const uint8_t* frame, int frameSize, std::vector<uint8_t>& report);
     void WriteSerial(const uint8_t* frame, int frameSize);
+    void HandleStatus(int status, const std::vector<uint8_t>& frame, int length);
+    void UpdateLevelMeters(const std::vector<uint8_t>& frame);
+    void ProbeNextPort();
+    void ShowTransport();
+    int TransferPercent() const;
+    void SetUpReadAll();
+    void SetUpImageTransfer(int direction);
+    void StopTimers(bool link, bool params, bool image, bool service);
+
+    std::unique_ptr<StandInLinkWindows> standIns_;
+    std::vector<std::unique_ptr<ui::TTimer>> timers_;
 };
+
+// The communication window, while one exists.
+TForm9* Form9();
+
+// The link state in the main window's link label and the status window (kinds 0 offline,
+// 1 present, 2 busy with text and percent, 3 done); kinds 0 and 1 also set LinkState.
+void ShowLinkStatus(int kind, const std::string& text, int percent);
+
+// Whether an editor window may be opened in this link state with the security lock as it is.
+bool CheckSecurityLock(int linkState);

@@ -50,8 +50,6 @@ void PutHeader(uint8_t* frame, uint8_t lead, int length, uint8_t command, int32_
 
 } // namespace
 
-TForm9::TForm9() = default;
-
 void TForm9::AddHistory(const std::string& line)
 {
     HistoryListBox.Items.push_back(line);

@@ -16,11 +16,16 @@ public:
     virtual uint32_t LastError() = 0;
 };
 
-// The serial port.
+// The serial port. Every call may throw the port's exception.
 class LinkSerialPort {
 public:
     virtual ~LinkSerialPort() = default;
     virtual bool Connected() = 0;
-    // Writes all bytes; returns the number written. May throw the port's exception.
+    virtual void SetPort(const std::string& name) = 0;
+    virtual void Open() = 0;
+    virtual void Close() = 0;
+    // Writes all bytes; returns the number written.
     virtual int WriteString(const std::string& bytes) = 0;
+    // Reads up to count bytes that are waiting; bytes holds exactly those read.
+    virtual int ReadString(std::string& bytes, int count) = 0;
 };

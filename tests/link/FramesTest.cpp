@@ -3,6 +3,7 @@
 #include "link/Form9.h"
 #include "link/LinkData.h"
 #include "link/Protocol.h"
+#include "platform/ui/Timer.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,17 @@ public:
 
 class RecordingSerial : public LinkSerialPort {
 public:
-    bool Open = true;
+    bool IsOpen = true;
     std::vector<Bytes> Writes;
-    bool Connected() override { return Open; }
+    bool Connected() override { return IsOpen; }
+    void SetPort(const std::string&) override {}
+    void Open() override { IsOpen = true; }
+    void Close() override { IsOpen = false; }
+    int ReadString(std::string& bytes, int) override
+    {
+        bytes.clear();
+        return 0;
+    }
     int WriteString(const std::string& bytes) override
     {
         Writes.emplace_back(bytes.begin(), bytes.end());
@@ -85,6 +94,7 @@ protected:
         return text;
     }
 
+    ui::VirtualClock& clock = ui::UseVirtualClock();  // the window's timers run in virtual time
     RecordingHid hid;
     RecordingSerial serial;
     TForm9 form;
@@ -299,7 +309,7 @@ TEST_F(Frames, NothingIsWrittenWithoutADeviceOrAnOpenPort)
     EXPECT_EQ(form.ReportID.Text(), "");
 
     UseSerial();
-    serial.Open = false;
+    serial.Close();
     form.SendFrame(CmdWrite, 0x0505, 300);
     form.SendHandshake();
     EXPECT_TRUE(serial.Writes.empty());
@@ -334,6 +344,7 @@ TEST(LinkKey, BuiltFromTheClockAndTheAddressBase)
 {
     ResetLink();
     Link().Clock = [] { return LinkClockTime{13, 45, 30, 300}; };
+    ui::UseVirtualClock();
     TForm9 form;
     form.NewLinkKey();
     const uint8_t ms = 300 % 256 ^ 0xC7;

@@ -3,6 +3,7 @@
 #include "link/Form9.h"
 #include "link/LinkData.h"
 #include "link/Protocol.h"
+#include "platform/ui/Timer.h"
 #include "tests/support/ProcessorSim.h"
 #include "tests/support/SimSeams.h"
 
@@ -80,6 +81,7 @@ protected:
     }
 
     int64_t now = 0;
+    ui::VirtualClock& clock = ui::UseVirtualClock();  // the window's timers run in virtual time
     ProcessorSim sim;
     SimHidDevice hid{sim};
     SimSerialPort serial{sim};
@@ -315,6 +317,7 @@ TEST(SimulatorSerial, GarbageAndPiecesShapeTheStream)
 {
     ResetLink();
     Link().LinkMode = lmSerial;
+    ui::UseVirtualClock();
     ProcessorSim sim;
     SimSerialPort serial{sim};
     TForm9 form;
@@ -344,6 +347,14 @@ TEST(SimulatorSerial, FindsFramesWrittenInPiecesAfterStrayBytes)
     struct Recorder : LinkSerialPort {
         std::string Bytes;
         bool Connected() override { return true; }
+        void SetPort(const std::string&) override {}
+        void Open() override {}
+        void Close() override {}
+        int ReadString(std::string& b, int) override
+        {
+            b.clear();
+            return 0;
+        }
         int WriteString(const std::string& b) override
         {
             Bytes += b;
@@ -352,6 +363,7 @@ TEST(SimulatorSerial, FindsFramesWrittenInPiecesAfterStrayBytes)
     } recorder;
     ResetLink();
     Link().LinkMode = lmSerial;
+    ui::UseVirtualClock();
     TForm9 form;
     form.SerialPort = &recorder;
     form.NewLinkKey();

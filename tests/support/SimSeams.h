@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 // A USB device with the processor's identity.
 class SimHidDevice : public LinkHidDevice {
@@ -25,19 +26,30 @@ private:
     ProcessorSim& sim_;
 };
 
-// A serial port wired to the simulator. Bytes the simulator sends wait in Input until the link
-// reads them.
+// Serial ports: those named in ExistingPorts open; the one named SimPort is wired to the simulator.
+// Bytes the simulator sends wait in Input until the link reads them. It starts open on SimPort.
 class SimSerialPort : public LinkSerialPort {
 public:
     explicit SimSerialPort(ProcessorSim& sim) : sim_(sim) {}
 
-    bool Open = true;
+    std::string SimPort = "/dev/ttyS1";
+    std::vector<std::string> ExistingPorts{"/dev/ttyS1"};
     std::string Input;
+    std::vector<std::string> WrittenPorts;  // the port of every write, in order
     int Writes = 0;
 
-    bool Connected() override { return Open; }
+    const std::string& Port() const { return port_; }
+    bool OnSimulator() const { return open_ && port_ == SimPort; }
+
+    bool Connected() override { return open_; }
+    void SetPort(const std::string& name) override { port_ = name; }
+    void Open() override;
+    void Close() override;
     int WriteString(const std::string& bytes) override;
+    int ReadString(std::string& bytes, int count) override;
 
 private:
     ProcessorSim& sim_;
+    std::string port_ = "/dev/ttyS1";
+    bool open_ = true;
 };

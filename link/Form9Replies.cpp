@@ -1,0 +1,252 @@
+// Replies of the processor: serial reassembly, USB reports, and the handling of one frame.
+#include "link/Form9.h"
+
+#include "link/Protocol.h"
+#include "model/ParamImages.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Timer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int HeaderBytes = 3;      // address, length, command after the lead byte
+constexpr int MinFrameLength = 5;   // L of the shortest frame that holds a value and a checksum
+constexpr int LevelBytes = 8;       // first level byte of a level report
+constexpr int LastSelectableDevice = 19;
+constexpr int AddressWindow = 31;   // replies from up to base + 31 are taken as another device's
+
+std::string Hex(uint8_t byte, const char* format)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, format, byte);
+    return text;
+}
+
+bool IsReplyLead(uint8_t byte) { return byte == LeadReply || byte == LeadReplyAlt; }
+
+// Segments of a level meter for a level byte: level = byte - 100 + 1.4 dB, in tenths of a dB
+// so that the bounds are exact.
+int LevelSegments(uint8_t byte)
+{
+    const int tenths = byte * 10 - 986;
+    if (tenths >= -20)
+        return 10;
+    const int bounds[] = {-80, -140, -200, -260, -320, -380, -440, -500, -620};
+    for (int i = 0; i < 9; ++i)
+        if (tenths > bounds[i])
+            return 9 - i;
+    return 0;
+}
+
+} // namespace
+
+void TForm9::SerialPortRxChar(int count)
+{
+    LinkData& link = Link();
+    int consumed = 0;
+    std::string byte;
+    auto readOne = [&]() -> bool {
+        if (consumed >= count || SerialPort->ReadString(byte, 1) < 1)
+            return false;
+        ++consumed;
+        return true;
+    };
+    while (consumed < count) {
+        if (link.RxState == 0) {
+            link.RxFrame.clear();
+            bool lead = false;
+            while (!lead && readOne())
+                lead = IsReplyLead(static_cast<uint8_t>(byte[0]));
+            if (!lead)
+                return;
+            link.RxFrame.assign(1, static_cast<uint8_t>(byte[0]));
+            link.RxState = 1;
+            link.RxExpected = HeaderBytes;
+            link.RxReceived = 0;
+        }
+        if (link.RxState == 1) {
+            while (link.RxReceived < link.RxExpected && readOne()) {
+                link.RxFrame.push_back(static_cast<uint8_t>(byte[0]));
+                ++link.RxReceived;
+            }
+            if (link.RxReceived < link.RxExpected)
+                return;
+            const std::vector<uint8_t>& f = link.RxFrame;
+            if (f[1] != link.AddressByte || (f[3] != CmdWrite && f[3] != CmdRead) || f[2] < MinFrameLength) {
+                link.RxState = 0;  // hunt again with the next arrival
+                return;
+            }
+            link.RxState = 2;
+            link.RxExpected = static_cast<int16_t>(f[2] - 1);
+            link.RxReceived = 0;
+        }
+        if (link.RxState == 2) {
+            const int missing = link.RxExpected - link.RxReceived;
+            if (count - consumed < missing)
+                return;  // the rest comes with a later arrival
+            std::string rest;
+            const int got = SerialPort->ReadString(rest, missing);
+            consumed += got;
+            link.RxFrame.insert(link.RxFrame.end(), rest.begin(), rest.begin() + std::clamp(got, 0, missing));
+            link.RxReceived = static_cast<int16_t>(link.RxReceived + std::clamp(got, 0, missing));
+            if (link.RxReceived < link.RxExpected)
+                return;
+            const std::vector<uint8_t> frame = std::move(link.RxFrame);
+            link.RxFrame.clear();
+            link.RxState = 0;
+            link.RxExpected = 0;
+            link.RxReceived = 0;
+            HandleDeviceFrame(frame);
+            link.ReplyState = rsReplied;
+        }
+    }
+}
+
+void TForm9::HidCtlDeviceData(LinkHidDevice* device, uint8_t reportId, const uint8_t* data, int size)
+{
+    if (device == nullptr || device != DataDevice)
+        return;
+    size = std::max(size, 0);
+    std::vector<uint8_t> frame;
+    frame.reserve(static_cast<size_t>(size) + 1);
+    frame.push_back(reportId);
+    frame.insert(frame.end(), data, data + size);
+    std::string line = "R " + Hex(reportId, "%.2x") + "  ";
+    for (int i = 0; i < size; ++i)
+        line += Hex(data[i], "%.2x") + " ";
+    AddHistory(line + "L:" + Hex(static_cast<uint8_t>(size), "%.2x") + " ");
+    HandleDeviceFrame(frame);
+}
+
+void TForm9::HandleDeviceFrame(const std::vector<uint8_t>& frame)
+{
+    LinkData& link = Link();
+    ParamModel& model = Model();
+    // Too short to carry a sub-address and a value: nothing to read.
+    if (frame.size() < 8)
+        return;
+    const int length = frame[2];
+    const int sub = frame[5];
+    const int value = frame[6] * 256 + frame[7];
+
+    // 1. Address.
+    const bool modelMismatch = sub == SubStatus && value == StatusModelMismatch;
+    if (!modelMismatch && frame[1] != link.AddressByte) {
+        if (link.LinkMode == lmSerial || frame[1] < AddressBase || frame[1] > AddressBase + AddressWindow)
+            return;
+        // Another device number answers over USB. Only the twenty numbers the device number box
+        // offers can be switched to.
+        const int index = frame[1] - AddressBase;
+        if (index > LastSelectableDevice)
+            return;
+        Windows->SelectDeviceNumber(index);
+        model.DeviceIndex = index;
+        link.AddressByte = static_cast<uint8_t>(AddressBase + index);
+    }
+    // 2. Length.
+    if (static_cast<int>(frame.size()) < length + 3) {
+        ui::Dialogs().ShowMessage("数据包丢失数据");
+        return;
+    }
+    // 3. Checksum.
+    const uint8_t check = FrameChecksum(frame.data(), length + 2);
+    std::string line = "R:";
+    for (int i = 0; i <= length + 2; ++i)
+        line += " " + Hex(frame[static_cast<size_t>(i)], "%.2X");
+    Memo1.Lines.push_back(line);
+    const uint8_t got = frame[static_cast<size_t>(length + 2)];
+    if (got != check) {
+        Memo1.Lines.push_back("校验数据匹配不一致:" + std::to_string(check) + "得到的验证数据：" + std::to_string(got));
+        return;
+    }
+    // 4. Content.
+    if (frame[4] != 0)
+        return;
+    switch (sub) {
+    case SubParamsRead: {
+        const int row = frame[6], first = frame[7];
+        const int count = (length - 6) / 2;
+        for (int k = 0; k < count; ++k)
+            if (first + k < ReadBackSlotLimit && row < ImageRows)
+                model.DevParams[row][first + k] = frame[static_cast<size_t>(8 + 2 * k)] * 256 + frame[static_cast<size_t>(9 + 2 * k)];
+        link.ReplyState = rsReplied;
+        break;
+    }
+    case SubName: {
+        // The name takes bytes 8 to 23, as far as the frame reaches.
+        const int index = frame[7];
+        std::string name;
+        for (int i = 8; i <= std::min(23, length + 1); ++i) {
+            const uint8_t c = frame[static_cast<size_t>(i)];
+            name += c >= 30 && c <= 127 ? static_cast<char>(c) : '?';
+        }
+        if (index < PresetNameCount)
+            model.PresetNames[static_cast<size_t>(index)] = name;
+        link.ReplyState = rsReplied;
+        break;
+    }
+    case SubImageRead: {
+        const int address = value;
+        for (int i = 0; i < length - 6 && address + i < PresetImageSize; ++i)
+            model.PresetImage[static_cast<size_t>(address + i)] = frame[static_cast<size_t>(8 + i)];
+        link.ReplyState = rsReplied;
+        break;
+    }
+    case SubStatus:
+        HandleStatus(value, frame, length);
+        break;
+    default:  // SubLinkRefresh, SubInfoBytes and anything else: no change
+        break;
+    }
+}
+
+void TForm9::HandleStatus(int status, const std::vector<uint8_t>& frame, int length)
+{
+    LinkData& link = Link();
+    if (status == StatusAckError) {
+        ShowLinkStatus(lskOffline, "", 0);
+        ui::Dialogs().ShowMessage(Text("Ack Error!", "错误应答!"));
+    } else if (status == StatusModelMismatch) {
+        LinkEvent(leModelMismatch);
+    } else if (status == StatusPasswordChanged || status == StatusChangeDone) {
+        link.AckFlag = 1;
+        HoldTimer->SetEnabled(false);
+        if (status == StatusPasswordChanged) {
+            const std::string text = Windows->NewPasswordWaiting();
+            const bool digits = !text.empty() && text.size() <= 6 &&
+                                std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+            if (digits) {
+                const int password = std::stoi(text);
+                Model().DevParams[0][SysPasswordHigh] = password / 100;
+                Model().DevParams[0][SysPasswordLow] = password % 100;
+                Model().SysPassword = text;
+            }
+        }
+        ui::Dialogs().ShowMessage(Text("Successful change!", "更改成功!"));
+        HoldTimer->SetEnabled(true);
+    } else if (IsLevelReport(status)) {
+        link.HandshakeAnswered = 1;
+        link.ReplyState = rsReplied;
+        link.AckFlag = 1;
+        // The twelve level bytes must lie inside the frame.
+        if (length + 1 >= LevelBytes + MeterCount - 1)
+            UpdateLevelMeters(frame);
+    }
+}
+
+void TForm9::UpdateLevelMeters(const std::vector<uint8_t>& frame)
+{
+    LinkData& link = Link();
+    link.LevelRingIndex = (link.LevelRingIndex + 1) % 4;
+    const int at = link.LevelRingIndex;
+    for (int i = 0; i < MeterCount; ++i) {
+        link.LevelRings[i][at] = LevelSegments(frame[static_cast<size_t>(LevelBytes + i)]);
+        if (at % 2 == 0) {
+            const int* ring = link.LevelRings[i];
+            Windows->SetMeterValue(i, (ring[0] + ring[1] + ring[2] + ring[3]) / 4);
+        }
+    }
+}

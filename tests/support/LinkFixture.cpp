@@ -1,0 +1,98 @@
+#include "tests/support/LinkFixture.h"
+
+#include "model/ModelHooks.h"
+#include "model/ParamImages.h"
+
+#include <algorithm>
+
+namespace {
+// Fresh process-wide state before the members are built.
+ui::VirtualClock& FreshClock()
+{
+    ResetModel();
+    ResetModelHooks();
+    ResetLink();
+    return ui::UseVirtualClock();
+}
+} // namespace
+
+LinkFixture::LinkFixture() : Clock(FreshClock()), Dialogs(test::InstallScriptedDialogs())
+{
+    Sim.Clock = [this] { return Clock.Now(); };
+    Sim.ReplyLatencyMs = 2;
+    Form.SerialPort = &Serial;
+    Serial.Close();
+}
+
+LinkFixture::~LinkFixture() = default;
+
+void LinkFixture::Deliver()
+{
+    for (SimOutput& out : Sim.TakeDue()) {
+        if (out.Via == SimVia::Usb) {
+            Form.HidCtlDeviceData(&Hid, out.Bytes[0], out.Bytes.data() + 1, static_cast<int>(out.Bytes.size()) - 1);
+        } else if (Serial.OnSimulator()) {
+            Serial.Input.append(out.Bytes.begin(), out.Bytes.end());
+            Form.SerialPortRxChar(static_cast<int>(Serial.Input.size()));
+        }
+    }
+}
+
+bool LinkFixture::AdvanceUntil(const std::function<bool()>& done, int64_t limitMs)
+{
+    const int64_t target = Clock.Now() + limitMs;
+    Deliver();
+    while (!(done && done())) {
+        int64_t next = Clock.NextTick();
+        const int64_t reply = Sim.NextDue();
+        if (reply >= 0 && (next < 0 || reply < next))
+            next = std::max(reply, Clock.Now());
+        if (next < 0 || next > target)
+            break;
+        Clock.Advance(next - Clock.Now());
+        Deliver();
+    }
+    if (done && done())
+        return true;
+    Clock.Advance(target - Clock.Now());
+    Deliver();
+    return false;
+}
+
+void LinkFixture::Advance(int64_t ms) { AdvanceUntil(nullptr, ms); }
+
+void LinkFixture::StartUsb()
+{
+    Form.SelectedDevice = &Hid;
+    Form.DataDevice = &Hid;
+    ShowLinkStatus(lskPresent, "", 0);
+    Link().LinkMode = lmUsb;
+    Form.LinkBtnClick();
+}
+
+void LinkFixture::StartSerial(const std::vector<std::string>& ports)
+{
+    Form.SerialComboBox1.Items = ports;
+    Form.SerialComboBox1.SetItemIndex(0);
+    Link().LinkMode = lmSerial;
+    Form.LinkBtnClick();
+}
+
+bool LinkFixture::LinkUsb()
+{
+    StartUsb();
+    return AdvanceUntil([] { return Link().LinkState == lsLinked; }, 60000);
+}
+
+bool LinkFixture::LinkSerial()
+{
+    StartSerial({Serial.SimPort});
+    return AdvanceUntil([] { return Link().LinkState == lsLinked; }, 60000);
+}
+
+std::vector<SimRequest> LinkFixture::RequestsFrom(size_t first) const
+{
+    if (first >= Sim.Received.size())
+        return {};
+    return {Sim.Received.begin() + static_cast<long>(first), Sim.Received.end()};
+}

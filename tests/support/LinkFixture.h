@@ -1,0 +1,47 @@
+#pragma once
+// The communication window against the processor simulator, in virtual time: a fresh model, link
+// state, virtual clock and scripted dialogs; the simulator attached to a USB device and a serial
+// port; replies delivered to the window's handlers when the clock reaches them.
+#include "link/Form9.h"
+#include "platform/ui/Timer.h"
+#include "tests/support/ProcessorSim.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/SimSeams.h"
+
+#include <cstdint>
+#include <functional>
+
+class LinkFixture {
+public:
+    LinkFixture();
+    ~LinkFixture();
+
+    ui::VirtualClock& Clock;
+    test::ScriptedDialogs& Dialogs;
+    ProcessorSim Sim;
+    SimHidDevice Hid{Sim};
+    SimSerialPort Serial{Sim};
+    TForm9 Form;
+
+    int64_t Now() const { return Clock.Now(); }
+    StandInLinkWindows& Windows() { return Form.StandIns(); }
+
+    // Moves time on by ms: timer ticks and replies in time order, replies after the ticks due at
+    // the same moment.
+    void Advance(int64_t ms);
+    // Advances until done() holds (checked after every event) or limitMs passed; true when done.
+    bool AdvanceUntil(const std::function<bool()>& done, int64_t limitMs);
+    // Hands every reply due now to the window.
+    void Deliver();
+
+    // The processor found on USB: selected, present, link started (as the device selection does).
+    void StartUsb();
+    // Serial: the port list, the serial scan started from offline.
+    void StartSerial(const std::vector<std::string>& ports);
+    // StartUsb, then time until the read-all is done and the link is up. True when linked.
+    bool LinkUsb();
+    bool LinkSerial();
+
+    // Requests the simulator received from index first on.
+    std::vector<SimRequest> RequestsFrom(size_t first) const;
+};
