@@ -1,8 +1,8 @@
 #include "model/ValueKinds.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "model/ParamImages.h"
@@ -141,9 +141,10 @@ int32_t RoundToInt(double v)
 
 std::string FormatFixed(double v, int decimals)
 {
+    // to_chars, unlike printf, ignores the process locale (the application sets the user's).
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
-    std::string text = buffer;
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr);
     if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
         text.erase(0, 1);
     return text;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 
 #include "model/ParamImages.h"
@@ -184,6 +185,18 @@ TEST(ValueKindsTest, OutlandishValuesStayInRange)
     EXPECT_EQ(FormatFixed(-0.04, 1), "0.0");
     EXPECT_EQ(FormatFixed(-0.06, 1), "-0.1");
     EXPECT_EQ(FormatFixed(0.125, 2), "0.12");
+    EXPECT_EQ(FormatFixed(0.375, 2), "0.38");
+    EXPECT_EQ(FormatFixed(2.5, 0), "2");
+    EXPECT_EQ(FormatFixed(1e300, 2).size(), 304u);
+}
+
+TEST(ValueKindsTest, TextsIgnoreTheLocale)
+{
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "no locale with a decimal comma";
+    EXPECT_EQ(EvaluateKind(pkEqGain, DisplayApply, StepNone, 425, Output).Text, "12.5dB");
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(ValueKindsTest, StepsOfTheKinds)
