@@ -16,6 +16,25 @@ void SerialFakeDevice::Lose(int error)
     FChanged.notify_all();
 }
 
+int SerialFakeDevice::SetupComm(int32_t in, int32_t out)
+{
+    InputSize = in;
+    OutputSize = out;
+    return SetupError;
+}
+
+int SerialFakeDevice::SetCommState(const serial::Dcb& dcb)
+{
+    LastDcb = dcb;
+    return StateError;
+}
+
+int SerialFakeDevice::SetCommTimeouts(const serial::CommTimeouts& timeouts)
+{
+    LastTimeouts = timeouts;
+    return TimeoutsError;
+}
+
 int SerialFakeDevice::WriteFile(const void*, size_t count, size_t& written)
 {
     written = count;

@@ -17,15 +17,18 @@ public:
     uint32_t InQueue = 0;
     int StatusReads = 0, ModemReads = 0;
     bool Closed = false;
+    serial::Dcb LastDcb;
+    serial::CommTimeouts LastTimeouts;
+    int32_t InputSize = 0, OutputSize = 0;
 
     // Event thread side, fed from the test thread.
     void PushEvents(uint32_t mask);
     void Lose(int error);
 
     void Close() override { Closed = true; }
-    int SetupComm(int32_t, int32_t) override { return SetupError; }
-    int SetCommState(const serial::Dcb&) override { return StateError; }
-    int SetCommTimeouts(const serial::CommTimeouts&) override { return TimeoutsError; }
+    int SetupComm(int32_t in, int32_t out) override;
+    int SetCommState(const serial::Dcb& dcb) override;
+    int SetCommTimeouts(const serial::CommTimeouts& timeouts) override;
     int WriteFile(const void*, size_t count, size_t& written) override;
     int ReadFile(void*, size_t, size_t& read) override;
     int ClearCommError(uint32_t& errors, uint32_t& inQueue) override;
