@@ -1,6 +1,7 @@
 #include "tests/support/ChartFixture.h"
 
 #include <QImage>
+#include <cstdlib>
 
 #include "graphs/ChartFrame.h"
 #include "graphs/CurveArrays.h"
@@ -110,9 +111,10 @@ ChartFixture::~ChartFixture()
     ResetGraphs();
 }
 
-void ChartFixture::SavePng(ui::TBitmap& image, const std::string& path)
+void ChartFixture::SavePng(ui::TBitmap& image, const std::string& name)
 {
-    image.Image().save(QString::fromStdString(path));
+    if (const char* dir = std::getenv("CHART_PNG_DIR"))
+        image.Image().save(QString::fromStdString(std::string(dir) + "/" + name));
 }
 
 void ChartFixture::SetBand(int channel, int band, int type, int freqIndex, double gainDb, int q, int shelfQ)

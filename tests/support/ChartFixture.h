@@ -27,8 +27,9 @@ protected:
 
     // The pixel of an image.
     static ui::TColor At(ui::TBitmap& image, int x, int y) { return image.Canvas().Pixel(x, y); }
-    // Writes the image to a PNG file (for looking at a drawing).
-    static void SavePng(ui::TBitmap& image, const std::string& path);
+    // Writes the image to a PNG file in the folder CHART_PNG_DIR names, if it names one (for
+    // looking at a drawing).
+    static void SavePng(ui::TBitmap& image, const std::string& name);
     // Sets a band of the shown image: type, frequency index, gain in dB, peaking and shelf Q index.
     static void SetBand(int channel, int band, int type, int freqIndex, double gainDb, int q = 32, int shelfQ = 19);
 
