@@ -557,7 +557,9 @@ bool TWinControl::DispatchKey(QEvent* event)
         for (TControl* c = start; c; c = c->Parent())
             if (auto* w = dynamic_cast<TWinControl*>(c); w && w->MouseWheel(shift, we->angleDelta().y(), at))
                 return true;
-        return false;
+        // Unhandled: only a focused control may use it (scroll its text); an unfocused one under
+        // the mouse must not change by it.
+        return !Focused();
     }
     default:
         return false;

@@ -1,0 +1,75 @@
+#include "platform/ui/ListBox.h"
+
+#include "platform/ui/ExceptionHandler.h"
+#include "platform/ui/QtConvert.h"
+
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace ui {
+
+namespace {
+
+QListWidget* ListOf(QWidget* w)
+{
+    return static_cast<QListWidget*>(w);
+}
+
+class ListItems : public TStrings {
+public:
+    explicit ListItems(TListBox* owner) : owner_(owner) {}
+    int Count() const override { return List()->count(); }
+    void Clear() override
+    {
+        const QSignalBlocker quiet(List());
+        List()->clear();
+    }
+
+protected:
+    std::string Get(int index) const override { return S(List()->item(index)->text()); }
+    void Put(int index, const std::string& s) override { List()->item(index)->setText(Q(s)); }
+    void InsertItem(int index, const std::string& s) override
+    {
+        const QSignalBlocker quiet(List());
+        List()->insertItem(index, Q(s));
+    }
+    void DeleteItem(int index) override
+    {
+        const QSignalBlocker quiet(List());
+        delete List()->takeItem(index);
+    }
+
+private:
+    QListWidget* List() const { return ListOf(owner_->Widget()); }
+    TListBox* owner_;
+};
+
+} // namespace
+
+TListBox::TListBox(TComponent* owner) : TWinControl(owner)
+{
+    auto* list = new QListWidget;
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setFocusPolicy(Qt::StrongFocus);
+    // Only the user's selection: programmatic changes block the widget's signals.
+    QObject::connect(list, &QListWidget::currentRowChanged, [this] { Guarded([this] { Click(); }); });
+    SetColor(clWindow);
+    Attach(list);
+    items_ = std::make_unique<ListItems>(this);
+}
+
+TListBox::~TListBox() = default;
+
+int TListBox::ItemIndex() const
+{
+    return ListOf(Widget())->currentRow();
+}
+
+void TListBox::SetItemIndex(int index)
+{
+    QListWidget* list = ListOf(Widget());
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(index >= 0 && index < list->count() ? index : -1);
+}
+
+} // namespace ui

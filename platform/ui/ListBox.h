@@ -1,0 +1,27 @@
+#pragma once
+// TListBox: a list of items. The user's selection of an item fires OnClick; ItemIndex and Items
+// changed by code fire nothing.
+#include "platform/ui/Controls.h"
+#include "platform/ui/Strings.h"
+
+#include <memory>
+
+namespace ui {
+
+class TListBox : public TWinControl {
+public:
+    explicit TListBox(TComponent* owner = nullptr);
+    ~TListBox() override;
+
+    TStrings& Items() { return *items_; }
+    int ItemIndex() const;
+    void SetItemIndex(int index);  // -1 or out of range selects nothing
+
+protected:
+    bool ClicksNatively() const override { return true; }
+
+private:
+    std::unique_ptr<TStrings> items_;
+};
+
+} // namespace ui

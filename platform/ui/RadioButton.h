@@ -1,0 +1,25 @@
+#pragma once
+// TRadioButton: one of a group, the radio buttons with the same parent. Becoming checked (by the
+// user's click or by code) unchecks the others silently and fires OnClick; becoming unchecked fires
+// nothing, and a click on the checked button changes nothing.
+#include "platform/ui/Controls.h"
+
+namespace ui {
+
+class TRadioButton : public TWinControl {
+public:
+    explicit TRadioButton(TComponent* owner = nullptr);
+
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+
+protected:
+    void TextChanged() override;
+    bool ClicksNatively() const override { return true; }
+
+private:
+    void ShowCheck(bool checked);
+    bool checked_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,471 @@
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/GroupBox.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Memo.h"
+#include "platform/ui/PaintBox.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/RadioButton.h"
+#include "platform/ui/StaticText.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ui;
+
+// A shown form to put controls on; events are logged as text.
+class ControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application().Initialize();
+        form = std::make_unique<TForm>();
+        form->SetClientSize(400, 300);
+        form->Show();
+        QApplication::setActiveWindow(form->Widget()->window());
+    }
+
+    template <class T>
+    T* Make(int left = 10, int top = 10, int width = 80, int height = 24)
+    {
+        auto* c = new T(form.get());
+        c->SetParent(form.get());
+        c->SetBounds(left, top, width, height);
+        return c;
+    }
+
+    static void Mouse(TControl* c, QEvent::Type type, Qt::MouseButton button, QPoint at,
+                      Qt::MouseButtons held)
+    {
+        QWidget* w = c->Widget();
+        QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+
+    static void ClickAt(TControl* c, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        Mouse(c, QEvent::MouseButtonPress, button, at, button);
+        Mouse(c, QEvent::MouseButtonRelease, button, at, Qt::NoButton);
+    }
+
+    static void Key(TControl* c, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, mods, text);
+        QApplication::sendEvent(c->Widget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+        QApplication::sendEvent(c->Widget(), &release);
+    }
+
+    static void Wheel(TControl* c, int delta)
+    {
+        QWidget* w = c->Widget();
+        const QPointF at(2, 2);
+        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    }
+
+    TNotifyEvent Log(const std::string& what)
+    {
+        return [this, what](TObject*) { log.push_back(what); };
+    }
+
+    std::unique_ptr<TForm> form;
+    std::vector<std::string> log;
+};
+
+TEST_F(ControlsTest, ClassIdentityIsTestable)
+{
+    TControl* label = Make<TLabel>();
+    TControl* edit = Make<TEdit>();
+    TControl* staticText = Make<TStaticText>();
+    TControl* panel = Make<TPanel>();
+    EXPECT_TRUE(Is<TCustomLabel>(label));
+    EXPECT_FALSE(Is<TWinControl>(label));
+    EXPECT_TRUE(Is<TCustomEdit>(edit));
+    EXPECT_TRUE(Is<TWinControl>(edit));
+    EXPECT_FALSE(Is<TCustomLabel>(staticText));
+    EXPECT_TRUE(Is<TCustomControl>(panel));
+    EXPECT_FALSE(Is<TEdit>(nullptr));
+}
+
+TEST_F(ControlsTest, ParentAndOwnerDestroyWhatTheyHoldOnce)
+{
+    auto* panel = Make<TPanel>();
+    auto* inner = new TEdit(form.get());
+    inner->SetParent(panel);
+    EXPECT_EQ(panel->ControlCount(), 1);
+    const int owned = form->ComponentCount();
+    delete panel;  // takes its child along; both leave the owner's list
+    EXPECT_EQ(form->ComponentCount(), owned - 2);
+    auto* label = Make<TLabel>();
+    delete label;
+    EXPECT_EQ(form->ControlCount(), 0);
+    form.reset();  // the remaining components go with the form (checked by the sanitizer)
+}
+
+TEST_F(ControlsTest, BoundsVisibleAndEnabledAreTheControlsOwn)
+{
+    auto* panel = Make<TPanel>(5, 6, 200, 100);
+    auto* edit = new TEdit(form.get());
+    edit->SetParent(panel);
+    edit->SetBounds(3, 4, 50, 20);
+    EXPECT_EQ(edit->BoundsRect(), Bounds(3, 4, 50, 20));
+    edit->SetWidth(-5);
+    EXPECT_EQ(edit->Width(), 0);
+    panel->SetVisible(false);
+    panel->SetEnabled(false);
+    EXPECT_TRUE(edit->Visible());
+    EXPECT_TRUE(edit->Enabled());
+    EXPECT_FALSE(edit->Widget()->isVisible());
+    EXPECT_FALSE(edit->CanFocus());
+    edit->SetVisible(false);
+    panel->SetVisible(true);
+    EXPECT_FALSE(edit->Visible());
+    EXPECT_FALSE(edit->Widget()->isVisible());
+}
+
+TEST_F(ControlsTest, HintIsDataNeverATooltip)
+{
+    auto* label = Make<TLabel>();
+    label->SetHint("Gain");
+    EXPECT_EQ(label->Hint(), "Gain");
+    EXPECT_TRUE(label->Widget()->toolTip().isEmpty());
+    QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), label->Widget()->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(label->Widget(), &tip);
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST_F(ControlsTest, MouseEventsComeInTheClassLibrarysOrder)
+{
+    auto* label = Make<TLabel>(10, 10, 60, 20);
+    label->SetAutoSize(false);
+    label->OnMouseDown = [&](TObject*, TMouseButton b, TShiftState s, int x, int y) {
+        log.push_back("down " + std::to_string(b) + " " + std::to_string(s) + " " + std::to_string(x) + "," + std::to_string(y));
+    };
+    label->OnMouseUp = [&](TObject*, TMouseButton b, TShiftState, int x, int y) {
+        log.push_back("up " + std::to_string(b) + " " + std::to_string(x) + "," + std::to_string(y));
+    };
+    label->OnClick = Log("click");
+    label->OnDblClick = Log("dblclick");
+    form->OnDblClick = Log("form dblclick");
+
+    ClickAt(label, {5, 6});
+    EXPECT_EQ(log, (std::vector<std::string>{"down 0 8 5,6", "up 0 5,6", "click"}));
+    log.clear();
+    // Released outside: no click, and the coordinates run outside the control.
+    Mouse(label, QEvent::MouseButtonPress, Qt::LeftButton, {5, 6}, Qt::LeftButton);
+    Mouse(label, QEvent::MouseButtonRelease, Qt::LeftButton, {-7, 30}, Qt::NoButton);
+    EXPECT_EQ(log, (std::vector<std::string>{"down 0 8 5,6", "up 0 -7,30"}));
+    log.clear();
+    ClickAt(label, {5, 6}, Qt::RightButton);
+    EXPECT_EQ(log, (std::vector<std::string>{"down 1 16 5,6", "up 1 5,6"}));
+    log.clear();
+    // A double click: the second press is a double-click press, and no second click follows.
+    ClickAt(label, {1, 1});
+    Mouse(label, QEvent::MouseButtonDblClick, Qt::LeftButton, {1, 1}, Qt::LeftButton);
+    Mouse(label, QEvent::MouseButtonRelease, Qt::LeftButton, {1, 1}, Qt::NoButton);
+    EXPECT_EQ(log, (std::vector<std::string>{"down 0 8 1,1", "up 0 1,1", "click", "dblclick",
+                                             "down 0 72 1,1", "up 0 1,1"}));
+}
+
+TEST_F(ControlsTest, KeyPressCanDropAndKeyDownCanConsume)
+{
+    auto* edit = Make<TEdit>();
+    edit->OnKeyPress = [](TObject*, char32_t& key) {
+        if (key != 8 && key != 13 && key != '-' && key != '.' && (key < '0' || key > '9'))
+            key = 0;
+    };
+    edit->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) {
+        log.push_back("keydown " + std::to_string(key));
+        if (key == VK_UP)
+            key = 0;
+    };
+    edit->SetFocus();
+    for (QChar ch : QString("1a-é.5"))
+        Key(edit, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_A, QString(ch));
+    EXPECT_EQ(edit->Text(), "1-.5");
+    edit->SetSelStart(4);
+    Key(edit, Qt::Key_Up);
+    EXPECT_EQ(edit->SelStart(), 4);  // consumed: the caret stays
+    Key(edit, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);  // Ctrl+V's character is dropped
+    EXPECT_EQ(edit->Text(), "1-.5");
+    EXPECT_EQ(log.back(), "keydown 86");
+}
+
+TEST_F(ControlsTest, KeyPreviewLetsTheFormSeeKeysFirst)
+{
+    auto* edit = Make<TEdit>();
+    form->SetKeyPreview(true);
+    form->OnKeyDown = [&](TObject* sender, uint16_t& key, TShiftState shift) {
+        EXPECT_EQ(sender, form.get());
+        log.push_back("form " + std::to_string(key) + (shift & ssCtrl ? " ctrl" : ""));
+        if (key == 'J' && (shift & ssCtrl))
+            key = 0;
+    };
+    edit->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) { log.push_back("edit " + std::to_string(key)); };
+    Key(edit, Qt::Key_Delete);
+    Key(edit, Qt::Key_J, QString(QChar(10)), Qt::ControlModifier);
+    EXPECT_EQ(log, (std::vector<std::string>{"form 46", "edit 46", "form 74 ctrl"}));
+    log.clear();
+    form->SetKeyPreview(false);
+    Key(edit, Qt::Key_Delete);
+    EXPECT_EQ(log, (std::vector<std::string>{"edit 46"}));
+}
+
+TEST_F(ControlsTest, ExitFiresBetweenControlsButNotWhenTheWindowLosesFocus)
+{
+    auto* a = Make<TEdit>(10, 10);
+    auto* b = Make<TEdit>(10, 40);
+    a->OnEnter = Log("enter a");
+    a->OnExit = Log("exit a");
+    b->OnEnter = Log("enter b");
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(a->Widget(), &in);
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);  // a message box opened
+    QApplication::sendEvent(a->Widget(), &away);
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(a->Widget(), &popup);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(a->Widget(), &out);
+    QFocusEvent inB(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(b->Widget(), &inB);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter a", "exit a", "enter b"}));
+}
+
+TEST_F(ControlsTest, WheelGoesToTheFocusedControlThenItsParents)
+{
+    auto* panel = Make<TPanel>(0, 0, 300, 200);
+    auto* edit = new TEdit(form.get());
+    edit->SetParent(panel);
+    auto* combo = Make<TComboBox>(0, 250);
+    combo->SetStyle(csDropDownList);
+    combo->Items().SetText("a\nb\nc");
+    combo->SetItemIndex(0);
+    combo->OnChange = Log("combo change");
+    edit->OnMouseWheel = [&](TObject*, TShiftState, int delta, TPoint, bool&) {
+        log.push_back("edit " + std::to_string(delta));
+    };
+    form->OnMouseWheel = [&](TObject*, TShiftState, int delta, TPoint, bool& handled) {
+        log.push_back("form " + std::to_string(delta));
+        handled = true;
+    };
+    edit->SetFocus();
+    if (!edit->Focused())
+        GTEST_SKIP() << "no focus under this platform";
+    Wheel(combo, -120);  // over the unfocused combo box: it does not change
+    Wheel(edit, 40);
+    EXPECT_EQ(log, (std::vector<std::string>{"edit -120", "form -120", "edit 40", "form 40"}));
+    EXPECT_EQ(combo->ItemIndex(), 0);
+    log.clear();
+    form->OnMouseWheel = nullptr;
+    combo->SetFocus();
+    Wheel(combo, -120);  // focused: the next item, as the user's choice
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"combo change"}));
+}
+
+TEST_F(ControlsTest, EditChangeFiresForCodeAndUser)
+{
+    auto* edit = Make<TEdit>();
+    edit->OnChange = Log("change");
+    edit->SetText("12");
+    edit->SetText("12");  // the same text: nothing
+    edit->SetFocus();
+    Key(edit, Qt::Key_3, "3");
+    EXPECT_EQ(log, (std::vector<std::string>{"change", "change"}));
+    edit->SetMaxLength(3);
+    Key(edit, Qt::Key_4, "4");
+    EXPECT_EQ(edit->Text().size(), 3u);
+    edit->SetPasswordChar('*');
+    EXPECT_EQ(edit->Text(), edit->Caption());
+}
+
+TEST_F(ControlsTest, ComboBoxFiresOnlyForTheUsersChoice)
+{
+    auto* combo = Make<TComboBox>();
+    combo->SetStyle(csDropDownList);
+    combo->OnChange = Log("change");
+    combo->OnClick = Log("click");
+    combo->Items().Add("Off");
+    combo->Items().Add("On");
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    combo->SetItemIndex(1);
+    combo->SetItemIndex(7);  // out of range: nothing selected
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    combo->SetItemIndex(0);
+    EXPECT_EQ(combo->Text(), "Off");
+    EXPECT_TRUE(log.empty());
+    combo->SetFocus();
+    Key(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"click", "change"}));
+}
+
+TEST_F(ControlsTest, CheckBoxClicksOnEveryChange)
+{
+    auto* box = Make<TCheckBox>();
+    box->OnClick = [&](TObject*) { log.push_back(box->Checked() ? "click on" : "click off"); };
+    box->SetChecked(true);
+    box->SetChecked(true);
+    ClickAt(box, {5, 5});
+    EXPECT_FALSE(box->Checked());
+    box->SetChecked(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"click on", "click off"}));
+}
+
+TEST_F(ControlsTest, RadioButtonsOfOneParentFormAGroup)
+{
+    auto* a = Make<TRadioButton>(10, 10);
+    auto* b = Make<TRadioButton>(10, 40);
+    auto* panel = Make<TPanel>(100, 0, 100, 100);
+    auto* other = new TRadioButton(form.get());
+    other->SetParent(panel);
+    a->OnClick = Log("a");
+    b->OnClick = Log("b");
+    other->OnClick = Log("other");
+    a->SetChecked(true);
+    other->SetChecked(true);
+    b->SetChecked(true);  // a goes off silently
+    EXPECT_FALSE(a->Checked());
+    EXPECT_TRUE(other->Checked());
+    b->SetChecked(false);
+    b->SetChecked(true);
+    ClickAt(b, {5, 5});  // already checked: nothing
+    EXPECT_TRUE(b->Checked());
+    ClickAt(a, {5, 5});
+    EXPECT_TRUE(a->Checked());
+    EXPECT_FALSE(b->Checked());
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "other", "b", "b", "a"}));
+}
+
+TEST_F(ControlsTest, ListBoxClicksOnlyForTheUser)
+{
+    auto* list = Make<TListBox>(10, 10, 100, 100);
+    list->OnClick = Log("click");
+    list->Items().SetText("COM1\r\nCOM3\r\n");
+    EXPECT_EQ(list->Items().Count(), 2);
+    list->SetItemIndex(0);
+    EXPECT_TRUE(log.empty());
+    list->SetFocus();
+    Key(list, Qt::Key_Down);
+    EXPECT_EQ(list->ItemIndex(), 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"click"}));
+}
+
+TEST_F(ControlsTest, MemoLinesFollowTheClassLibrary)
+{
+    auto* memo = Make<TMemo>(10, 10, 200, 100);
+    int changes = 0;
+    memo->OnChange = [&](TObject*) { ++changes; };
+    TStrings& lines = memo->Lines();
+    EXPECT_EQ(lines.Count(), 0);
+    lines.Add("");
+    EXPECT_EQ(lines.Count(), 1);
+    lines.Clear();
+    lines.Add("b");
+    lines.Add("d");
+    lines.Insert(0, "a");
+    lines.Insert(2, "c");
+    EXPECT_EQ(lines.ToVector(), (std::vector<std::string>{"a", "b", "c", "d"}));
+    lines.SetStrings(1, "B");
+    lines.Delete(3);
+    lines.Delete(0);
+    EXPECT_EQ(lines.ToVector(), (std::vector<std::string>{"B", "c"}));
+    EXPECT_EQ(memo->Text(), "B\r\nc\r\n");
+    memo->SetText("x\r\ny");
+    EXPECT_EQ(lines.ToVector(), (std::vector<std::string>{"x", "y"}));
+    lines.Delete(1);
+    lines.Add("z");
+    EXPECT_EQ(lines.ToVector(), (std::vector<std::string>{"x", "z"}));
+    EXPECT_GT(changes, 0);
+}
+
+TEST_F(ControlsTest, SelfDrawnControlsPaintThroughTheirCanvas)
+{
+    auto* panel = Make<TPanel>(0, 0, 40, 40);
+    panel->SetBevelOuter(bvNone);
+    panel->SetColor(RGB(0, 128, 0));
+    auto* box = Make<TPaintBox>(50, 0, 20, 20);
+    box->OnPaint = [&](TObject*) {
+        box->Canvas().Brush().SetColor(RGB(255, 0, 0));
+        box->Canvas().FillRect(Rect(0, 0, 10, 10));
+    };
+    auto* image = Make<TImage>(80, 0, 30, 30);
+    image->Canvas().Brush().SetColor(RGB(0, 0, 255));
+    image->Canvas().FillRect(Rect(0, 0, 30, 30));
+    EXPECT_EQ(image->Picture().Width(), 30);
+    auto* label = Make<TLabel>(0, 60, 50, 20);
+    label->SetAutoSize(false);
+    label->SetColor(RGB(255, 255, 0));
+
+    const QImage shot = form->Widget()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(20, 20), QColor(0, 128, 0));
+    EXPECT_EQ(shot.pixelColor(55, 5), QColor(255, 0, 0));
+    EXPECT_EQ(shot.pixelColor(95, 15), QColor(0, 0, 255));
+    EXPECT_EQ(shot.pixelColor(48, 78), QColor(255, 255, 0));
+}
+
+TEST_F(ControlsTest, LabelSizesItselfToItsText)
+{
+    auto* label = Make<TLabel>(0, 0, 5, 5);
+    label->SetCaption("A longer caption");
+    const int wide = label->Width();
+    label->SetCaption("A");
+    EXPECT_GT(wide, label->Width());
+    EXPECT_GT(label->Height(), 5);
+    label->SetAutoSize(false);
+    label->SetWidth(7);
+    label->SetCaption("Another caption");
+    EXPECT_EQ(label->Width(), 7);
+}
+
+TEST_F(ControlsTest, ButtonClicksForUserAndCode)
+{
+    auto* button = Make<TButton>();
+    button->SetCaption("OK");
+    button->OnClick = Log("click");
+    ClickAt(button, {5, 5});
+    button->Click();
+    EXPECT_EQ(log, (std::vector<std::string>{"click", "click"}));
+}
+
+TEST(Strings, ListOperationsAndText)
+{
+    TStringList list;
+    list.SetText("a\r\nb\nc\rd");
+    EXPECT_EQ(list.ToVector(), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(list.IndexOf("c"), 2);
+    EXPECT_EQ(list.IndexOf("x"), -1);
+    EXPECT_EQ(list[9], "");
+    list.Delete(9);
+    list.Insert(9, "x");
+    list.SetStrings(-1, "x");
+    EXPECT_EQ(list.Count(), 4);
+    list.SetText("one\r\n\r\n");
+    EXPECT_EQ(list.ToVector(), (std::vector<std::string>{"one", ""}));
+    EXPECT_EQ(list.Text(), "one\r\n\r\n");
+    TStringList copy;
+    copy.Assign(list);
+    EXPECT_EQ(copy.ToVector(), list.ToVector());
+}
+
+} // namespace
