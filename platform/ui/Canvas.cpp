@@ -284,6 +284,21 @@ void TCanvas::ThinLine(QPainter& p, int x1, int y1, int x2, int y2)
 // Wide pens are geometric with round ends and joins, centred on the pixel centres of the line.
 void TCanvas::WideLine(QPainter& p, int x1, int y1, int x2, int y2)
 {
+    // Narrow upright and level lines (the fill columns of the charts) as the exact pixel block:
+    // width pixels across, the round ends adding (width - 1) / 2 pixels beyond each end point.
+    const int w = pen_.Width();
+    if (w <= 3 && (x1 == x2 || y1 == y2)) {
+        const int across = w / 2, extra = (w - 1) / 2;
+        const QColor colour = ToQColor(pen_.Color());
+        if (x1 == x2) {
+            const int top = std::min(y1, y2) - extra, bottom = std::max(y1, y2) + extra;
+            p.fillRect(QRect(x1 - across, top, w, bottom - top + 1), colour);
+        } else {
+            const int left = std::min(x1, x2) - extra, right = std::max(x1, x2) + extra;
+            p.fillRect(QRect(left, y1 - across, right - left + 1, w), colour);
+        }
+        return;
+    }
     QPen pen(ToQColor(pen_.Color()), pen_.Width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
     p.translate(0.5, 0.5);
