@@ -179,8 +179,11 @@ int TControl::ClientHeight() const
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
-    if (QWidget* w = FrameWidget())
-        w->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+    // move() places a window by its frame, as Left and Top read it; resize() sets the inside.
+    if (QWidget* w = FrameWidget()) {
+        w->move(left, top);
+        w->resize(std::max(width, 0), std::max(height, 0));
+    }
 }
 
 void TControl::SetVisible(bool visible)

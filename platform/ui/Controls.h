@@ -61,6 +61,8 @@ class TControl : public TComponent {
 public:
     ~TControl() override;
 
+    // Position in the parent (a form: of its frame on the screen) and size (a form: without the
+    // frame, with the menu bar).
     int Left() const;
     int Top() const;
     int Width() const;
