@@ -2,9 +2,21 @@
 
 #include "platform/hid/HidChangeWatcher.h"
 #include "platform/hid/HidSysfs.h"
+#include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Handover.h"
 
 #include <algorithm>
+
+namespace {
+// Runs its action when the scope ends, also when a handler raised.
+template <class F>
+struct AtScopeEnd {
+    F action;
+    ~AtScopeEnd() { action(); }
+};
+template <class F>
+AtScopeEnd(F) -> AtScopeEnd<F>;
+} // namespace
 
 THidDeviceController::THidDeviceController()
 {
@@ -13,11 +25,9 @@ THidDeviceController::THidDeviceController()
     watcher_ = std::make_unique<hid::ChangeWatcher>([this, first = true](const std::atomic<bool>& stopping) mutable {
         intptr_t lParam = first ? -1 : 0;
         first = false;
-        try {
-            ui::Synchronize([this, lParam] { WindowProc(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, lParam); }, stopping);
-        } catch (...) {
-            // A handler's exception ends that scan, not the watcher.
-        }
+        ui::Synchronize(
+            [this, lParam] { ui::Guarded([&] { WindowProc(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, lParam); }); },
+            stopping);
     });
 }
 
@@ -96,12 +106,12 @@ intptr_t THidDeviceController::WindowProc(uint32_t message, uintptr_t wParam, in
     }
     lastLParam_ = lParam;
     inDeviceChange_ = true;
+    AtScopeEnd done{[this] { inDeviceChange_ = false; }};
     do {
         rescanPending_ = false;
         DeviceChange();
         lastLParam_ = 0;
     } while (rescanPending_);
-    inDeviceChange_ = false;
     return 0;
 }
 
@@ -174,13 +184,14 @@ int32_t THidDeviceController::EnumerateDevices()
         if (!OnEnumerate)
             break;
         device->isEnumerated_ = true;
-        bool goOn = OnEnumerate(device, int32_t(i));
-        if (IsListed(device)) {
-            device->isEnumerated_ = false;
-            if (!device->IsCheckedOut())
-                device->CloseFile();
-        }
-        if (!goOn)
+        AtScopeEnd done{[this, device] {
+            if (IsListed(device)) {
+                device->isEnumerated_ = false;
+                if (!device->IsCheckedOut())
+                    device->CloseFile();  // whatever the handler opened
+            }
+        }};
+        if (!OnEnumerate(device, int32_t(i)))
             break;
     }
     return count;
@@ -238,7 +249,9 @@ void THidDeviceController::FireEnumerated(THidDevice* device, const THidPlugEven
     if (!event)
         return;
     device->isEnumerated_ = true;
+    AtScopeEnd done{[this, device] {
+        if (IsListed(device))
+            device->isEnumerated_ = false;
+    }};
     event(device);
-    if (IsListed(device))
-        device->isEnumerated_ = false;
 }

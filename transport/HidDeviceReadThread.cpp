@@ -1,6 +1,7 @@
 #include "transport/HidDeviceReadThread.h"
 
 #include "platform/hid/HidSystem.h"
+#include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Handover.h"
 #include "transport/HidDevice.h"
 
@@ -140,11 +141,7 @@ void THidDeviceReadThread::WaitForStop()
 
 void THidDeviceReadThread::HandOver(void (THidDeviceReadThread::*call)())
 {
-    try {
-        ui::Synchronize([this, call] { (this->*call)(); }, terminated_);
-    } catch (...) {
-        // A handler's exception ends that report, not the thread.
-    }
+    ui::Synchronize([this, call] { (this->*call)(); }, terminated_);
 }
 
 void THidDeviceReadThread::DoData()
@@ -155,7 +152,8 @@ void THidDeviceReadThread::DoData()
     if (!handler)
         return;
     HandoverScope scope(inHandover_);
-    (*handler)(Device, Report[0], Report.data() + 1, uint16_t(NumBytesRead - 1));
+    // A handler's exception goes to the application's handler; the thread reads on.
+    ui::Guarded([&] { (*handler)(Device, Report[0], Report.data() + 1, uint16_t(NumBytesRead - 1)); });
 }
 
 void THidDeviceReadThread::DoDataError()
@@ -166,5 +164,5 @@ void THidDeviceReadThread::DoDataError()
     if (!handler)
         return;
     HandoverScope scope(inHandover_);
-    (*handler)(Device, Error);
+    ui::Guarded([&] { (*handler)(Device, Error); });
 }

@@ -175,6 +175,23 @@ TEST_F(HidControllerTest, NoticeDuringAScanLeadsToOneMoreScan)
     EXPECT_EQ(log, (Log{"arrival hidraw0", "change", "arrival hidraw1", "change"}));
 }
 
+TEST_F(HidControllerTest, AScanWhoseHandlerRaisedDoesNotBlockLaterScans)
+{
+    Start();
+    tree.Plug(0);
+    controller->OnArrival = [](THidDevice* d) {
+        EXPECT_TRUE(d->IsEnumerated());
+        throw std::runtime_error("handler failed");
+    };
+    EXPECT_THROW(Scan(), std::runtime_error);
+    ASSERT_EQ(controller->Devices().size(), 1u);
+    EXPECT_FALSE(controller->Devices()[0]->IsEnumerated());
+    controller->OnArrival = nullptr;
+    tree.Plug(1);
+    EXPECT_EQ(Scan(), Log{"change"});
+    EXPECT_EQ(controller->Devices().size(), 2u);
+}
+
 TEST_F(HidControllerTest, CheckOutAtRefusesBadIndexesAndTakenDevices)
 {
     tree.Plug(0);

@@ -1,6 +1,7 @@
 // A checked-out device over a socket pair standing in for its hidraw node, with the real read thread.
 #include "platform/ui/Handover.h"
 #include "tests/support/FakeHidTree.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "transport/HidDevice.h"
 #include "transport/HidDeviceController.h"
 
@@ -247,6 +248,22 @@ TEST_F(HidDeviceTest, CheckInFromInsideOnDataNeitherBlocksNorUsesTheFreedDevice)
     ASSERT_TRUE(ServeUntilWithin([&] { return received.size() == 1; }));
     EXPECT_EQ(received[0].device, again);
     EXPECT_EQ(received[0].data, std::vector<uint8_t>{3});
+}
+
+TEST_F(HidDeviceTest, AHandlerThatRaisesIsReportedAndReadingGoesOn)
+{
+    auto& dialogs = test::InstallScriptedDialogs();
+    THidDevice* d = Start();
+    int calls = 0;
+    d->SetDataEvent([&](THidDevice*, uint8_t, const uint8_t*, uint16_t) {
+        if (++calls == 1)
+            throw std::runtime_error("boom");
+    });
+    tree.Send(0, {1});
+    tree.Send(0, {2});
+    ASSERT_TRUE(ServeUntilWithin([&] { return calls == 2; }));
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].text, "boom");
 }
 
 TEST_F(HidDeviceTest, CheckOutAndInWhileReportsFlow)
