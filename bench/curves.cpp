@@ -1,0 +1,88 @@
+// Timing of the chart redraws on the shipped 690 x 228 chart: a full equaliser redraw (nine bands),
+// a full crossover redraw (sixteen filters) and the single-band redraw that runs every 20 ms while a
+// marker is dragged. Prints the median and the best time per redraw.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "graphs/ChartFrame.h"
+#include "graphs/CurveArrays.h"
+#include "graphs/EqResponse.h"
+#include "graphs/XoResponse.h"
+#include "model/ParamImages.h"
+#include "platform/ui/Bitmap.h"
+
+namespace {
+
+struct Timing {
+    double median;
+    double best;
+};
+
+Timing Measure(const std::function<void(int)>& run, int rounds)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < rounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run(i);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.front()};
+}
+
+void Report(const char* name, Timing t)
+{
+    std::printf("%-40s median %8.3f ms   best %8.3f ms\n", name, t.median, t.best);
+}
+
+// Bands spread over the chart with gains and types that make every band draw a real curve.
+void SetBands(int channel)
+{
+    int32_t* s = Model().ShownParams[channel];
+    for (int b = 0; b < 9; ++b) {
+        const int base = BandFieldIndex(EQBaseSlot[size_t(channel)], b, 0);
+        s[base + EqFieldType] = b == 0 ? 1 : b == 8 ? 2 : 0;
+        s[base + EqFieldFreq] = 20 + 38 * b;
+        s[base + EqFieldGain] = 300 + (b % 2 ? 60 : -90);
+        s[base + EqFieldQ] = 25 + b;
+        s[base + EqFieldShelfQ] = 19;
+    }
+    for (int o = 0; o < 8; ++o) {
+        int32_t* row = Model().ShownParams[5 + o];
+        row[OutHighPassType] = 1 + o % 8;
+        row[OutHighPassFreq] = 40 + 20 * o;
+        row[OutLowPassType] = 8 - o % 8;
+        row[OutLowPassFreq] = 250 + 10 * o;
+    }
+}
+
+} // namespace
+
+int main()
+{
+    ui::TBitmap eq(690, 228), xo(690, 228);
+    ChartFrame().EqChart.Image = {&eq, nullptr};
+    ChartFrame().XoChart.Image = {&xo, nullptr};
+    SetStartValues();
+    CopyDeviceParams();
+    SetBands(5);
+    CurveArrays().CurrentXoOutput = 2;
+    for (int o = 0; o < 8; ++o)
+        CurveArrays().XoCurveVisible[o] = 1;
+
+    const int rounds = 200;
+    Report("equaliser, all nine bands", Measure([](int) { DrawEQResponse(EqAllBands, 5); }, rounds));
+    Report("equaliser, one band while dragged", Measure([](int i) {
+               Model().ShownParams[5][BandFieldIndex(24, 4, EqFieldFreq)] = 100 + i % 150;
+               DrawEQResponse(4, 5);
+           }, rounds));
+    Report("crossover, all sixteen filters", Measure([](int) { DrawXOResponse(20, 7); }, rounds));
+    Report("crossover, one output while dragged", Measure([](int i) {
+               Model().ShownParams[7][OutHighPassFreq] = 20 + i % 150;
+               DrawXOResponse(9, 7);
+           }, rounds));
+    return 0;
+}
