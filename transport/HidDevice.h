@@ -17,7 +17,8 @@ public:
     // Identifies the interface from sysfs and probes read/write access; raises EControllerError
     // ("device cannot be opened" / "device cannot be identified").
     THidDevice(std::unique_ptr<THidPnPInfo> pnpInfo, THidDeviceController* controller);
-    // Check-in.
+    // Check-in: stops the read thread; a listed, plugged device is replaced in the controller's list
+    // by a fresh object for the same interface, carrying its handlers and sleep time.
     ~THidDevice();
     THidDevice(const THidDevice&) = delete;
     THidDevice& operator=(const THidDevice&) = delete;

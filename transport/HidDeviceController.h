@@ -24,7 +24,8 @@ public:
 
     THidDeviceController();
     // Frees the devices it owns; checked-out devices are unplugged, their read threads stopped and
-    // their data handlers cleared, and stay alive for their users to destroy.
+    // their data handlers cleared, and stay alive for their users to destroy. Not to be called from
+    // inside one of the controller's own events.
     ~THidDeviceController();
     THidDeviceController(const THidDeviceController&) = delete;
     THidDeviceController& operator=(const THidDeviceController&) = delete;

@@ -135,7 +135,7 @@ void THidDeviceReadThread::WaitForStop()
         if (terminated_)
             return;
         pollfd fd{wakeFd_, POLLIN, 0};
-        poll(&fd, 1, -1);
+        poll(&fd, 1, sleepTime_);
     }
 }
 
