@@ -1,0 +1,3 @@
+#include "controls/framed/FrButton.h"
+
+TFrButton::TFrButton(ui::TComponent* owner) : ui::TButton(owner) {}

@@ -1,0 +1,3 @@
+#include "controls/framed/FrEdit.h"
+
+TFrEdit::TFrEdit(ui::TComponent* owner) : ui::TCustomEdit(owner) {}

@@ -1,0 +1,3 @@
+#include "controls/framed/FrRadioButton.h"
+
+TFrRadioButton::TFrRadioButton(ui::TComponent* owner) : ui::TRadioButton(owner) {}
