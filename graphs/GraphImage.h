@@ -5,9 +5,15 @@
 
 namespace ui {
 class TControl;
+class TImage;
 }
 
 struct GraphImage {
+    GraphImage() = default;
+    GraphImage(ui::TBitmap* bitmap, ui::TControl* control) : Bitmap(bitmap), Control(control) {}
+    // An image control's picture, made the size of the control when it is still empty.
+    explicit GraphImage(ui::TImage* image);
+
     ui::TBitmap* Bitmap = nullptr;
     ui::TControl* Control = nullptr;  // may be absent (drawing off screen)
 

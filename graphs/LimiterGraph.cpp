@@ -7,6 +7,7 @@
 #include "model/ParamImages.h"
 #include "model/ValueTables.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RadioButton.h"
 
 namespace {
 
@@ -23,11 +24,10 @@ constexpr int ImageOffset = 2;    // the image lies at (2, 2) in the handles' gr
 // The output's radio button is checked and the title takes its texts.
 void ShowOutputTitle(int output)
 {
-    ui::TControl* button = State().OutputButtons[size_t(output)];
+    ui::TRadioButton* button = State().OutputButtons[size_t(output)];
     if (!button)
         return;
-    if (State().CheckButton)
-        State().CheckButton(button);
+    button->SetChecked(true);
     if (ui::TControl* title = State().TitleCaptionText) {
         title->SetCaption(button->Caption());
         title->SetHint(button->Hint());

@@ -4,13 +4,13 @@
 // 1 / ratio; a handle sits at the knee and one at the right edge.
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "graphs/GraphImage.h"
 #include "platform/ui/Graphics.h"
 
 namespace ui {
 class TControl;
+class TRadioButton;
 }
 
 constexpr ui::TArgb LimiterGridColour = 0xFFFFFFFF;
@@ -22,9 +22,7 @@ struct LimiterGraphState {
     ui::TControl* PImage1 = nullptr;    // threshold handle
     ui::TControl* PImage2 = nullptr;    // ratio handle
     ui::TControl* TitleCaptionText = nullptr;
-    std::array<ui::TControl*, 8> OutputButtons{};  // the output radio buttons
-    // Sets Checked of an output radio button (filled in by the limiter window).
-    std::function<void(ui::TControl* button)> CheckButton;
+    std::array<ui::TRadioButton*, 8> OutputButtons{};  // the output radio buttons
 };
 LimiterGraphState& LimiterGraph();
 void ResetLimiterGraph();

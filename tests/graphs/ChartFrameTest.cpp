@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "graphs/ChartFrame.h"
+#include "platform/ui/Image.h"
 #include "tests/support/ChartFixture.h"
 
 namespace {
@@ -132,6 +133,18 @@ TEST_F(ChartFrameTest, AxisLabelsNamedPlacedAndMadeOnce)
     // A second creation makes no second set.
     ASSERT_TRUE(InitChart(ChartFrame().EqChart, 0));
     EXPECT_EQ(Eq.LabelPanel->ControlCount(), 22);
+}
+
+TEST_F(ChartFrameTest, AnImageControlIsDrawnOnThroughItsPicture)
+{
+    auto* image = new ui::TImage(nullptr);
+    image->SetParent(Eq.Reference);
+    image->SetBounds(0, 0, 690, 228);
+    const GraphImage surface(image);
+    ASSERT_TRUE(InitChart(surface, Eq.LabelPanel, Eq.Reference, 0));
+    EXPECT_EQ(image->Picture().Width(), 690);
+    EXPECT_EQ(image->Picture().Bitmap().Canvas().Pixel(408, 100), Accent);
+    EXPECT_EQ(GraphImage(static_cast<ui::TImage*>(nullptr)).Bitmap, nullptr);
 }
 
 TEST_F(ChartFrameTest, ImagesWithoutRoomChangeNothing)

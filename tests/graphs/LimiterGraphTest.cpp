@@ -68,7 +68,8 @@ TEST_F(LimiterGraphTest, KneeEndAndHandlePositions)
         EXPECT_EQ(PImage2->Top(), c.p2Top);
     }
     EXPECT_EQ(LimiterGraph().CurrentLimiterChannel, 7);
-    EXPECT_EQ(LastChecked, OutputButtons[2]);
+    EXPECT_TRUE(OutputButtons[2]->Checked());
+    EXPECT_FALSE(OutputButtons[0]->Checked());
     EXPECT_EQ(TitleCaptionText->Caption(), "Out 3");
     EXPECT_EQ(TitleCaptionText->Hint(), "输出 3");
 }

@@ -98,12 +98,12 @@ ChartFixture::ChartFixture()
     l.PImage2 = PImage2;
     l.TitleCaptionText = TitleCaptionText;
     for (int o = 0; o < 8; ++o) {
-        OutputButtons[o] = Spot(LimiterForm.get(), 0, 0, 50, 13);
+        OutputButtons[o] = new ui::TRadioButton(nullptr);
+        OutputButtons[o]->SetParent(LimiterForm.get());
         OutputButtons[o]->SetCaption("Out " + std::to_string(o + 1));
         OutputButtons[o]->SetHint("输出 " + std::to_string(o + 1));
         l.OutputButtons[size_t(o)] = OutputButtons[o];
     }
-    l.CheckButton = [this](ui::TControl* button) { LastChecked = button; };
 }
 
 ChartFixture::~ChartFixture()

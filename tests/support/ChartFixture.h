@@ -10,6 +10,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RadioButton.h"
 #include "platform/ui/StaticText.h"
 
 struct ChartWindow {
@@ -46,6 +47,5 @@ protected:
     ui::TLabel* PImage1 = nullptr;
     ui::TLabel* PImage2 = nullptr;
     ui::TLabel* TitleCaptionText = nullptr;
-    ui::TLabel* OutputButtons[8]{};
-    ui::TControl* LastChecked = nullptr;
+    ui::TRadioButton* OutputButtons[8]{};
 };
