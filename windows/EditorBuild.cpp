@@ -1,0 +1,44 @@
+#include "windows/EditorBuild.h"
+
+namespace editors {
+
+TFrEdit* ValueEdit(ui::TComponent* owner, ui::TWinControl* parent, const std::string& name, ParamKind kind,
+                   const std::string& text, int left, int top, int width, int height)
+{
+    auto* edit = Place<TFrEdit>(owner, parent, name, left, top, width, height);
+    edit->SetHint(std::to_string(int(kind)));
+    edit->SetAlignment(ui::taCenter);
+    edit->SetText(text);
+    return edit;
+}
+
+TFrComboBox* ValueBox(ui::TComponent* owner, ui::TWinControl* parent, const std::string& name, ParamKind kind,
+                      const std::vector<std::string_view>& items, int left, int top, int width, int height)
+{
+    auto* box = Place<TFrComboBox>(owner, parent, name, left, top, width, height);
+    box->SetHint(std::to_string(int(kind)));
+    for (std::string_view item : items)
+        box->Items().Add(std::string(item));
+    box->SetItemIndex(0);
+    return box;
+}
+
+TFrSpinButtons* SpinButtons(ui::TComponent* owner, ui::TWinControl* parent, const std::string& name, int left,
+                            int top, int height)
+{
+    auto* spin = Place<TFrSpinButtons>(owner, parent, name, left, top, 16, height);
+    spin->SetFlat(true);
+    return spin;
+}
+
+void SetUpEditorWindow(ui::TForm& form, const std::string& name, const std::string& caption,
+                       ui::TPosition position, int clientWidth, int clientHeight, ui::TFormBorderStyle border)
+{
+    form.SetName(name);
+    form.SetCaption(caption);
+    form.SetBorderStyle(border);
+    form.SetPosition(position);
+    form.SetClientSize(clientWidth, clientHeight);
+}
+
+} // namespace editors

@@ -1,0 +1,78 @@
+#pragma once
+// Helpers shared by the builders of the editor windows: a control made with its name and bounds,
+// texts in two languages, and the value edits and boxes that carry their value kind in Hint.
+#include "controls/framed/FrComboBox.h"
+#include "controls/framed/FrEdit.h"
+#include "controls/framed/FrLabel.h"
+#include "controls/framed/FrSpinButtons.h"
+#include "model/ValueKinds.h"
+#include "platform/ui/Form.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace editors {
+
+// A new control owned by the window (so the window finds it by name), shown in parent.
+template <class T>
+T* Place(ui::TComponent* owner, ui::TWinControl* parent, const std::string& name, int left, int top,
+         int width, int height)
+{
+    auto* control = new T(owner);
+    control->SetName(name);
+    control->SetParent(parent);
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
+// The Chinese text shows; the English one waits in Hint for the language switch.
+template <class T>
+T* Bilingual(T* control, const std::string& chinese, const std::string& english)
+{
+    control->SetCaption(chinese);
+    control->SetHint(english);
+    return control;
+}
+
+// prefix + n + suffix: the numbered names of the window's rows and columns.
+inline std::string Numbered(std::string_view prefix, int n, std::string_view suffix = {})
+{
+    return std::string(prefix) + std::to_string(n) + std::string(suffix);
+}
+
+// A caption of fixed size (so a longer text in the other language cannot push into its
+// neighbours), transparent on the window's colour. L is the label class (a plain or framed label).
+template <class L = TFrLabel>
+L* CaptionLabel(ui::TComponent* owner, ui::TWinControl* parent, const std::string& name, const std::string& chinese,
+                const std::string& english, int left, int top, int width, int height,
+                ui::TAlignment alignment = ui::taLeftJustify)
+{
+    auto* label = Place<L>(owner, parent, name, left, top, width, height);
+    label->SetAutoSize(false);
+    label->SetBounds(left, top, width, height);
+    label->SetTransparent(true);
+    label->SetAlignment(alignment);
+    Bilingual(label, chinese, english);
+    return label;
+}
+
+// A value edit: its kind in Hint, its start text, the text centred.
+TFrEdit* ValueEdit(ui::TComponent* owner, ui::TWinControl* parent, const std::string& name, ParamKind kind,
+                   const std::string& text, int left, int top, int width, int height);
+
+// A value box: a drop-down list of the items with the first one chosen, its kind in Hint.
+TFrComboBox* ValueBox(ui::TComponent* owner, ui::TWinControl* parent, const std::string& name, ParamKind kind,
+                      const std::vector<std::string_view>& items, int left, int top, int width, int height);
+
+// The flat spin buttons beside a stepped edit.
+TFrSpinButtons* SpinButtons(ui::TComponent* owner, ui::TWinControl* parent, const std::string& name, int left,
+                            int top, int height);
+
+// An editor window: name, caption, fixed border with only the close box (bsDialog; the limiter's
+// is a tool window), place at first show and client size. Closing it hides it.
+void SetUpEditorWindow(ui::TForm& form, const std::string& name, const std::string& caption,
+                       ui::TPosition position, int clientWidth, int clientHeight,
+                       ui::TFormBorderStyle border = ui::bsDialog);
+
+} // namespace editors

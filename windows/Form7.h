@@ -1,0 +1,70 @@
+#pragma once
+// The limiter window: threshold, attack, release and ratio of the eight outputs as value edits
+// with a pass box each, two step buttons with auto-repeat, and the transfer graph of one output
+// with the handles of its threshold and ratio.
+#include "controls/framed/FrBmpButton.h"
+#include "controls/framed/FrEdit.h"
+#include "controls/framed/FrRadioButton.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/StaticText.h"
+#include "platform/ui/Timer.h"
+
+class TForm7 : public ui::TForm {
+public:
+    explicit TForm7(ui::TComponent* owner = nullptr);
+
+    // --- the graph: image at (2, 2) of its panel with the two handles, title, axes and scales
+    ui::TPanel* Panel1 = nullptr;
+    ui::TImage* RMSImage = nullptr;
+    ui::TImage *PImage1 = nullptr, *PImage2 = nullptr;
+    ui::TStaticText* TitleCaptionText = nullptr;
+    ui::TLabel *Label1 = nullptr, *Label2 = nullptr;
+    ui::TLabel *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr,
+               *Label8 = nullptr, *Label9 = nullptr;
+    ui::TLabel *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr,
+               *Label15 = nullptr, *Label16 = nullptr;
+
+    // --- one row per output: graph choice (Tags 5 to 12), threshold, attack, release, ratio, pass
+    ui::TLabel *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr;
+    TFrRadioButton *FrRadioButton1 = nullptr, *FrRadioButton2 = nullptr, *FrRadioButton3 = nullptr,
+                   *FrRadioButton4 = nullptr, *FrRadioButton5 = nullptr, *FrRadioButton6 = nullptr,
+                   *FrRadioButton7 = nullptr, *FrRadioButton8 = nullptr;
+    TFrEdit *Chn1LimitGainEdit = nullptr, *Chn2LimitGainEdit = nullptr, *Chn3LimitGainEdit = nullptr,
+            *Chn4LimitGainEdit = nullptr, *Chn5LimitGainEdit = nullptr, *Chn6LimitGainEdit = nullptr,
+            *Chn7LimitGainEdit = nullptr, *Chn8LimitGainEdit = nullptr;
+    TFrEdit *Chn1LimitAttackEdit = nullptr, *Chn2LimitAttackEdit = nullptr, *Chn3LimitAttackEdit = nullptr,
+            *Chn4LimitAttackEdit = nullptr, *Chn5LimitAttackEdit = nullptr, *Chn6LimitAttackEdit = nullptr,
+            *Chn7LimitAttackEdit = nullptr, *Chn8LimitAttackEdit = nullptr;
+    TFrEdit *Chn1LimitReleaseEdit = nullptr, *Chn2LimitReleaseEdit = nullptr, *Chn3LimitReleaseEdit = nullptr,
+            *Chn4LimitReleaseEdit = nullptr, *Chn5LimitReleaseEdit = nullptr, *Chn6LimitReleaseEdit = nullptr,
+            *Chn7LimitReleaseEdit = nullptr, *Chn8LimitReleaseEdit = nullptr;
+    TFrEdit *Chn1LimitRatioEdit = nullptr, *Chn2LimitRatioEdit = nullptr, *Chn3LimitRatioEdit = nullptr,
+            *Chn4LimitRatioEdit = nullptr, *Chn5LimitRatioEdit = nullptr, *Chn6LimitRatioEdit = nullptr,
+            *Chn7LimitRatioEdit = nullptr, *Chn8LimitRatioEdit = nullptr;
+    ui::TCheckBox *Chn1LimitSW = nullptr, *Chn2LimitSW = nullptr, *Chn3LimitSW = nullptr, *Chn4LimitSW = nullptr,
+                  *Chn5LimitSW = nullptr, *Chn6LimitSW = nullptr, *Chn7LimitSW = nullptr, *Chn8LimitSW = nullptr;
+
+    // --- step buttons (Tags 1 up, 11 down); hidden: the edit that stands for no edit; the
+    // auto-repeat timer (off)
+    TFrBmpButton *Add1Btn = nullptr, *Reduce1Btn = nullptr;
+    TFrEdit* ExampleColorEdit = nullptr;
+    ui::TTimer* Timer1 = nullptr;
+
+    // Window state: the limiter edit the step buttons act on, the step button the auto-repeat
+    // steps with, and whether no step button is held (0 until the first release).
+    TFrEdit* ActiveLimiterEdit = nullptr;
+    TFrBmpButton* HeldStepButton = nullptr;
+    int StepReleased = 0;
+
+    // Centres the text of every framed edit, sets the window state and hands the graph's
+    // controls to the graph drawing.
+    void FormCreate();
+
+private:
+    void CreateGraph();
+    void CreateOutputRows();
+};

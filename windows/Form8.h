@@ -1,0 +1,82 @@
+#pragma once
+// The equaliser window: the nine bands of one channel at a time (gain, frequency and Q edits with
+// spin buttons, type box and band PASS), the bypass and reset of the whole equaliser, the channel
+// choice, and the response chart with one marker per band above them. One set of controls serves
+// every channel (the binding tables point the shown channel's rows at it).
+#include "controls/framed/FrBmpButton.h"
+#include "controls/framed/FrComboBox.h"
+#include "controls/framed/FrEdit.h"
+#include "controls/framed/FrLabel.h"
+#include "controls/framed/FrSpinButtons.h"
+#include "controls/skinned/SkGlassButton.h"
+#include "controls/skinned/SkPanel.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Timer.h"
+
+class TForm8 : public ui::TForm {
+public:
+    explicit TForm8(ui::TComponent* owner = nullptr);
+
+    // --- chart: the label panel, the reference panel with the image and the markers
+    TSkPanel* EQSkPanel = nullptr;
+    TSkPanel* SkPanel2 = nullptr;
+    ui::TImage* Image1 = nullptr;
+    ui::TImage *EP1 = nullptr, *EP2 = nullptr, *EP3 = nullptr, *EP4 = nullptr, *EP5 = nullptr, *EP6 = nullptr,
+               *EP7 = nullptr, *EP8 = nullptr, *EP9 = nullptr, *EP10 = nullptr, *EP11 = nullptr, *EP12 = nullptr,
+               *EP13 = nullptr, *EP14 = nullptr, *EP15 = nullptr, *HPF = nullptr, *LPF = nullptr;
+
+    // --- channel choice (Tags 1 to 12), the shown channel's name, the whole-equaliser buttons
+    TFrLabel* ChoiceLabel = nullptr;
+    TFrLabel *INALabel = nullptr, *INBLabel = nullptr, *INCLabel = nullptr, *INDLabel = nullptr;
+    TFrLabel *Out1Label = nullptr, *Out2Label = nullptr, *Out3Label = nullptr, *Out4Label = nullptr,
+             *Out5Label = nullptr, *Out6Label = nullptr, *Out7Label = nullptr, *Out8Label = nullptr;
+    TFrLabel* EQFormLabel = nullptr;
+    TFrLabel* EQPassLabel = nullptr;
+    TFrBmpButton* ChnEQAllPassBtn = nullptr;
+    TFrBmpButton* FrBmpButton1 = nullptr;
+
+    // --- the bands: title, row captions, band numbers
+    TFrLabel* TitleLabel = nullptr;
+    TFrLabel *GainCaption = nullptr, *FreCaption = nullptr, *QCaption = nullptr, *TypeCaption = nullptr;
+    TFrLabel *BandLabel1 = nullptr, *BandLabel2 = nullptr, *BandLabel3 = nullptr, *BandLabel4 = nullptr,
+             *BandLabel5 = nullptr, *BandLabel6 = nullptr, *BandLabel7 = nullptr, *BandLabel8 = nullptr,
+             *BandLabel9 = nullptr;
+    TFrEdit *ChnGainEdit1 = nullptr, *ChnGainEdit2 = nullptr, *ChnGainEdit3 = nullptr, *ChnGainEdit4 = nullptr,
+            *ChnGainEdit5 = nullptr, *ChnGainEdit6 = nullptr, *ChnGainEdit7 = nullptr, *ChnGainEdit8 = nullptr,
+            *ChnGainEdit9 = nullptr;
+    TFrSpinButtons *ChnGUpDownBtn1 = nullptr, *ChnGUpDownBtn2 = nullptr, *ChnGUpDownBtn3 = nullptr,
+                   *ChnGUpDownBtn4 = nullptr, *ChnGUpDownBtn5 = nullptr, *ChnGUpDownBtn6 = nullptr,
+                   *ChnGUpDownBtn7 = nullptr, *ChnGUpDownBtn8 = nullptr, *ChnGUpDownBtn9 = nullptr;
+    TFrEdit *ChnFreEdit1 = nullptr, *ChnFreEdit2 = nullptr, *ChnFreEdit3 = nullptr, *ChnFreEdit4 = nullptr,
+            *ChnFreEdit5 = nullptr, *ChnFreEdit6 = nullptr, *ChnFreEdit7 = nullptr, *ChnFreEdit8 = nullptr,
+            *ChnFreEdit9 = nullptr;
+    TFrSpinButtons *ChnFUpDownBtn1 = nullptr, *ChnFUpDownBtn2 = nullptr, *ChnFUpDownBtn3 = nullptr,
+                   *ChnFUpDownBtn4 = nullptr, *ChnFUpDownBtn5 = nullptr, *ChnFUpDownBtn6 = nullptr,
+                   *ChnFUpDownBtn7 = nullptr, *ChnFUpDownBtn8 = nullptr, *ChnFUpDownBtn9 = nullptr;
+    TFrEdit *ChnQEdit1 = nullptr, *ChnQEdit2 = nullptr, *ChnQEdit3 = nullptr, *ChnQEdit4 = nullptr,
+            *ChnQEdit5 = nullptr, *ChnQEdit6 = nullptr, *ChnQEdit7 = nullptr, *ChnQEdit8 = nullptr,
+            *ChnQEdit9 = nullptr;
+    TFrSpinButtons *ChnQUpDownBtn1 = nullptr, *ChnQUpDownBtn2 = nullptr, *ChnQUpDownBtn3 = nullptr,
+                   *ChnQUpDownBtn4 = nullptr, *ChnQUpDownBtn5 = nullptr, *ChnQUpDownBtn6 = nullptr,
+                   *ChnQUpDownBtn7 = nullptr, *ChnQUpDownBtn8 = nullptr, *ChnQUpDownBtn9 = nullptr;
+    TFrComboBox *ChnModeBox1 = nullptr, *ChnModeBox2 = nullptr, *ChnModeBox3 = nullptr, *ChnModeBox4 = nullptr,
+                *ChnModeBox5 = nullptr, *ChnModeBox6 = nullptr, *ChnModeBox7 = nullptr, *ChnModeBox8 = nullptr,
+                *ChnModeBox9 = nullptr;
+    TSkGlassButton *ChnModeBtn1 = nullptr, *ChnModeBtn2 = nullptr, *ChnModeBtn3 = nullptr, *ChnModeBtn4 = nullptr,
+                   *ChnModeBtn5 = nullptr, *ChnModeBtn6 = nullptr, *ChnModeBtn7 = nullptr, *ChnModeBtn8 = nullptr,
+                   *ChnModeBtn9 = nullptr;
+
+    // The apply-and-redraw timer of marker drags (20 ms, off until the window is opened).
+    ui::TTimer* Timer1 = nullptr;
+
+    // The chart set-up: markers with their indexes as Tags, the chart context, the empty chart.
+    void FormCreate();
+    // Stops the timer; the window is then hidden.
+    void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
+
+private:
+    void CreateChart();
+    void CreateChannelChoice();
+    void CreateBands();
+};
