@@ -131,7 +131,11 @@ struct TCanvas::State {
 
 TCanvas::TCanvas() : s_(std::make_unique<State>()) {}
 TCanvas::TCanvas(QImage* image) : TCanvas() { s_->image = image; }
-TCanvas::~TCanvas() { Release(); }
+TCanvas::~TCanvas()
+{
+    EndOn();
+    Release();
+}
 
 void TCanvas::SetImage(QImage* image)
 {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <algorithm>
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Canvas.h"
@@ -252,6 +254,142 @@ TEST(GraphicsTest, CrispLinesFlatEndsAndCurves)
     g.DrawCurve(TGPPen(0xFF0000FF, 1), bend, 3, 0.5f);
     EXPECT_NE(c.Pixel(8, 2), clBlack);
     EXPECT_NE(c.Pixel(8, 8) & 0xFF0000, 0u);
+}
+
+} // namespace
+
+namespace {
+
+// Columns and rows that hold something other than white.
+struct Ink {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+Ink InkOf(ui::TBitmap& b)
+{
+    Ink k;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x)
+            if (b.Canvas().Pixel(x, y) != ui::clWhite) {
+                k.left = std::min(k.left, x);
+                k.right = std::max(k.right, x);
+                k.top = std::min(k.top, y);
+                k.bottom = std::max(k.bottom, y);
+            }
+    return k;
+}
+
+TEST(CanvasTextTest, AlignmentEllipsisRotationAndOpaqueBackground)
+{
+    EnsureChartTestApp();
+    ui::TBitmap b(200, 100);
+    ui::TCanvas& c = b.Canvas();
+    c.Brush().SetStyle(ui::bsClear);
+    c.Font().SetColor(ui::clBlack);
+    c.Font().SetHeight(-12);
+    const int w = c.TextWidth("Wide");
+    struct Case { unsigned flags; int expectLeftMin, expectLeftMax; };
+    const Case cases[] = {
+        {ui::DT_LEFT | ui::DT_SINGLELINE, 0, 3},
+        {ui::DT_CENTER | ui::DT_SINGLELINE, (200 - w) / 2 - 3, (200 - w) / 2 + 3},
+        {ui::DT_RIGHT | ui::DT_SINGLELINE, 200 - w - 3, 200 - w + 3},
+    };
+    for (const Case& k : cases) {
+        c.Brush().SetColor(ui::clWhite);
+        c.FillRect(ui::Rect(0, 0, 200, 100));
+        c.Brush().SetStyle(ui::bsClear);
+        ui::TRect r = ui::Rect(0, 0, 200, 100);
+        c.DrawText("Wide", r, k.flags);
+        const Ink ink = InkOf(b);
+        EXPECT_GE(ink.left, k.expectLeftMin) << k.flags;
+        EXPECT_LE(ink.left, k.expectLeftMax) << k.flags;
+        EXPECT_LT(ink.bottom, 30) << k.flags;  // top-aligned
+    }
+    // Bottom placement of a single line.
+    c.Brush().SetColor(ui::clWhite);
+    c.FillRect(ui::Rect(0, 0, 200, 100));
+    c.Brush().SetStyle(ui::bsClear);
+    ui::TRect r = ui::Rect(0, 0, 200, 100);
+    c.DrawText("Wide", r, ui::DT_BOTTOM | ui::DT_SINGLELINE);
+    EXPECT_GT(InkOf(b).top, 70);
+
+    // An ellipsis keeps the text within its rectangle.
+    ui::TRect narrow = ui::Rect(0, 0, 40, 0);
+    c.DrawText("a rather long caption", narrow, ui::DT_CALCRECT | ui::DT_SINGLELINE | ui::DT_END_ELLIPSIS);
+    EXPECT_LE(narrow.Width(), 40);
+
+    // An opaque brush fills behind the text; TextOut moves the pen position past it.
+    c.Brush().SetColor(ui::clYellow);
+    c.TextOut(10, 50, "x");
+    EXPECT_EQ(c.Pixel(10, 50), ui::clYellow);
+    EXPECT_EQ(c.PenPos().X, 10 + c.TextWidth("x"));
+
+    // A font turned by 90 degrees writes upwards from its start point.
+    c.Brush().SetColor(ui::clWhite);
+    c.FillRect(ui::Rect(0, 0, 200, 100));
+    c.Brush().SetStyle(ui::bsClear);
+    c.Font().SetOrientation(900);
+    c.TextOut(50, 90, "Wide");
+    const Ink up = InkOf(b);
+    EXPECT_LT(up.top, 90 - w + 5);
+    EXPECT_GE(up.bottom, 80);
+    EXPECT_LT(up.right - up.left, 20);
+}
+
+TEST(CanvasShapeTest, EllipsesPolygonsAndFontSizes)
+{
+    EnsureChartTestApp();
+    ui::TBitmap b(30, 30);
+    ui::TCanvas& c = b.Canvas();
+    c.Pen().SetColor(ui::clBlack);
+    c.Brush().SetColor(ui::clRed);
+    c.Ellipse(0, 0, 10, 10);
+    Ink k = InkOf(b);
+    EXPECT_EQ(k.left, 0);
+    EXPECT_EQ(k.right, 9);
+    EXPECT_EQ(k.bottom, 9);
+    EXPECT_EQ(c.Pixel(5, 5), ui::clRed);
+
+    c.Brush().SetColor(ui::clWhite);
+    c.FillRect(ui::Rect(0, 0, 30, 30));
+    const ui::TPoint tri[] = {{10, 10}, {20, 10}, {10, 20}};
+    c.Brush().SetColor(ui::clBlue);
+    c.Polygon(tri, 3);
+    EXPECT_EQ(c.Pixel(12, 12), ui::clBlue);
+    EXPECT_EQ(c.Pixel(10, 10), ui::clBlack);
+    EXPECT_EQ(c.Pixel(19, 19), ui::clWhite);
+
+    ui::TFont f;
+    f.SetSize(8);
+    EXPECT_EQ(f.Height(), -11);
+    EXPECT_EQ(f.Size(), 8);
+    f.SetSize(9);
+    EXPECT_EQ(f.Height(), -12);
+    int changes = 0;
+    f.OnChange = [&] { ++changes; };
+    f.SetSize(9);
+    f.SetStyle(ui::fsBold);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(CanvasPainterTest, DrawsThroughAnotherPainterWithinItsClip)
+{
+    QImage target(20, 20, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    {
+        QPainter p(&target);
+        p.setClipRect(QRect(0, 0, 10, 20));
+        ui::TCanvas c;
+        c.BeginOn(&p);
+        c.Brush().SetColor(ui::clRed);
+        c.FillRect(ui::Rect(0, 0, 20, 20));
+        c.SetClipRect(ui::Rect(5, 0, 20, 20));
+        c.Brush().SetColor(ui::clBlue);
+        c.FillRect(ui::Rect(0, 0, 20, 20));
+        c.EndOn();
+    }
+    EXPECT_EQ(target.pixel(2, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(target.pixel(7, 2), qRgb(0, 0, 255));
+    EXPECT_EQ(target.pixel(15, 2), qRgb(255, 255, 255));
 }
 
 } // namespace
