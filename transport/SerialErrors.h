@@ -1,8 +1,6 @@
 #pragma once
 // The serial component's exception and its 23 numbered texts.
 #include <array>
-#include <exception>
-#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -39,9 +37,6 @@ private:
 struct SerialUnitState {
     // Indexed by error number 1 to 23 (0 unused); passed through the message catalogue once.
     std::array<std::string, SerialErrorCount + 1> SerialErrorTexts;
-    // The application's exception handler, for a failure in an event handler of a port; without
-    // one the message goes to the standard error stream.
-    std::function<void(const std::exception&)> HandleException;
 };
 
 SerialUnitState& SerialUnit();

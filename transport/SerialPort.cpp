@@ -24,7 +24,7 @@ void Fire(const F& handler, auto... args)
 
 } // namespace
 
-TCustomSerialPort::TCustomSerialPort()
+TCustomSerialPort::TCustomSerialPort(ui::TComponent* owner) : ui::TComponent(owner)
 {
     FBuffer.SetOwner(this);
     FParity.SetOwner(this);
@@ -39,6 +39,19 @@ TCustomSerialPort::~TCustomSerialPort()
     } catch (...) {
         // Closed all the same; nothing to report to at this point.
     }
+    for (auto& [who, notice] : std::exchange(FFreeNotices, {}))
+        notice();
+}
+
+void TCustomSerialPort::FreeNotification(const void* who, std::function<void()> notice)
+{
+    RemoveFreeNotification(who);
+    FFreeNotices.emplace_back(who, std::move(notice));
+}
+
+void TCustomSerialPort::RemoveFreeNotification(const void* who)
+{
+    std::erase_if(FFreeNotices, [who](const auto& n) { return n.first == who; });
 }
 
 void TCustomSerialPort::Open()

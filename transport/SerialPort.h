@@ -4,6 +4,7 @@
 // the open port at once, reads and writes, and reports line events through its event thread on the
 // window thread. Failures are ESerialPort exceptions. All calls belong to the window thread.
 #include "platform/serial/SerialDevice.h"
+#include "platform/ui/Component.h"
 #include "transport/SerialErrors.h"
 #include "transport/SerialSettings.h"
 #include "transport/SerialThread.h"
@@ -13,15 +14,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-class TCustomSerialPort;
-
-using TSerialNotifyEvent = std::function<void(TCustomSerialPort* Sender)>;
-using TRxCharEvent = std::function<void(TCustomSerialPort* Sender, int32_t Count)>;
-using TRxBufEvent = std::function<void(TCustomSerialPort* Sender, const void* Buffer, int32_t Count)>;
-using TSerialSignalEvent = std::function<void(TCustomSerialPort* Sender, bool OnOff)>;
-using TSerialErrorEvent = std::function<void(TCustomSerialPort* Sender, TSerialErrors Errors)>;
+using TRxCharEvent = std::function<void(ui::TObject* Sender, int32_t Count)>;
+using TRxBufEvent = std::function<void(ui::TObject* Sender, const void* Buffer, int32_t Count)>;
+using TSerialSignalEvent = std::function<void(ui::TObject* Sender, bool OnOff)>;
+using TSerialErrorEvent = std::function<void(ui::TObject* Sender, TSerialErrors Errors)>;
 
 // One read or write: started, then waited for, then freed.
 struct TAsyncRequest {
@@ -32,12 +31,10 @@ struct TAsyncRequest {
     bool Started = false;
 };
 
-class TCustomSerialPort {
+class TCustomSerialPort : public ui::TComponent {
 public:
-    TCustomSerialPort();
-    virtual ~TCustomSerialPort();
-    TCustomSerialPort(const TCustomSerialPort&) = delete;
-    TCustomSerialPort& operator=(const TCustomSerialPort&) = delete;
+    explicit TCustomSerialPort(ui::TComponent* owner = nullptr);
+    ~TCustomSerialPort() override;
 
     void Open();
     // Always ends closed: the thread stopped, the port released, OnAfterClose fired. A failure on
@@ -98,21 +95,26 @@ public:
     virtual void ApplyTimeoutSettings();
     virtual void ApplyQueueSizes();
 
+    // Tells who when the port is destroyed (a selection box linked to it); a second call for the
+    // same who replaces the first.
+    void FreeNotification(const void* who, std::function<void()> notice);
+    void RemoveFreeNotification(const void* who);
+
     TRxCharEvent OnRxChar;
     TRxBufEvent OnRxBuf;  // never raised: arrivals are reported by count
-    TSerialNotifyEvent OnTxEmpty;
-    TSerialNotifyEvent OnBreak;
-    TSerialNotifyEvent OnRing;
+    ui::TNotifyEvent OnTxEmpty;
+    ui::TNotifyEvent OnBreak;
+    ui::TNotifyEvent OnRing;
     TSerialSignalEvent OnCTSChange;
     TSerialSignalEvent OnDSRChange;
     TSerialSignalEvent OnRLSDChange;
     TSerialErrorEvent OnError;  // also reports, with ceIO, a line that is gone (the event thread ends)
-    TSerialNotifyEvent OnRxFlag;
-    TSerialNotifyEvent OnAfterOpen;
-    TSerialNotifyEvent OnAfterClose;
-    TSerialNotifyEvent OnBeforeOpen;
-    TSerialNotifyEvent OnBeforeClose;
-    TSerialNotifyEvent OnRx80Full;
+    ui::TNotifyEvent OnRxFlag;
+    ui::TNotifyEvent OnAfterOpen;
+    ui::TNotifyEvent OnAfterClose;
+    ui::TNotifyEvent OnBeforeOpen;
+    ui::TNotifyEvent OnBeforeClose;
+    ui::TNotifyEvent OnRx80Full;
 
 protected:
     // Opens FHandle for Port (ESerialPort 1 on failure) and releases it.
@@ -169,7 +171,11 @@ private:
     TSerialFlowControl FFlowControl;
     TSyncMethod FSyncMethod = smThreadSync;
     TStoredGroups FStoredGroups = GroupSet(sgBasic);
+    std::vector<std::pair<const void*, std::function<void()>>> FFreeNotices;
 };
 
 // The published component; adds nothing.
-class TSerialPort : public TCustomSerialPort {};
+class TSerialPort : public TCustomSerialPort {
+public:
+    using TCustomSerialPort::TCustomSerialPort;
+};

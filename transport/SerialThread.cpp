@@ -1,12 +1,13 @@
 #include "transport/SerialThread.h"
 
 #include "platform/serial/SerialDevice.h"
+#include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Handover.h"
 #include "transport/SerialPort.h"
 
 #include <atomic>
 #include <cerrno>
-#include <iostream>
+#include <exception>
 
 namespace {
 
@@ -55,7 +56,7 @@ struct TSerialThread::Shared {
     void RouteEvents(TSerialEvents events, bool lost);
     void RaiseEvents(TSerialEvents events, bool lost);
     void RaiseEvent(TSerialEvent event);
-    void Report(const std::exception& e);
+    void Report(const std::exception_ptr& error);
 };
 
 void TSerialThread::Shared::Execute()
@@ -104,9 +105,9 @@ void TSerialThread::Shared::RaiseEvents(TSerialEvents events, bool lost)
                     RaiseEvent(e);
             }
         }
-    } catch (const std::exception& e) {
+    } catch (...) {
         // A failing handler or status read is reported; the thread goes on listening.
-        Report(e);
+        Report(std::current_exception());
     }
     RaisingOn = previous;
 }
@@ -134,18 +135,12 @@ void TSerialThread::Shared::RaiseEvent(TSerialEvent event)
     }
 }
 
-void TSerialThread::Shared::Report(const std::exception& e)
+void TSerialThread::Shared::Report(const std::exception_ptr& error)
 {
-    auto show = [&] {
-        if (auto& handler = SerialUnit().HandleException)
-            handler(e);
-        else
-            std::cerr << e.what() << '\n';
-    };
     if (ui::IsWindowThread())
-        show();
+        ui::HandleException(error);
     else
-        ui::Synchronize(show, Stopped);
+        ui::Synchronize([&] { ui::HandleException(error); }, Stopped);
 }
 
 TSerialThread::TSerialThread(TCustomSerialPort* port)

@@ -1,6 +1,7 @@
 // The serial port component over a scripted device: what reaches the driver, the refusals a
 // pseudo-terminal cannot give, line errors and modem-line events.
 #include "tests/support/SerialFakeDevice.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SerialServe.h"
 
 #include <gtest/gtest.h>
@@ -37,16 +38,16 @@ protected:
 
     void RecordLineEvents(TFakeSerialPort& port)
     {
-        port.OnError = [this](TCustomSerialPort*, TSerialErrors e) { log += "Error" + std::to_string(e) + " "; };
-        port.OnRxChar = [this](TCustomSerialPort*, int32_t n) { log += "RxChar" + std::to_string(n) + " "; };
-        port.OnTxEmpty = [this](TCustomSerialPort*) { log += "TxEmpty "; };
-        port.OnBreak = [this](TCustomSerialPort*) { log += "Break "; };
-        port.OnRing = [this](TCustomSerialPort*) { log += "Ring "; };
-        port.OnCTSChange = [this](TCustomSerialPort*, bool on) { log += std::string("CTS") + (on ? "1 " : "0 "); };
-        port.OnDSRChange = [this](TCustomSerialPort*, bool on) { log += std::string("DSR") + (on ? "1 " : "0 "); };
-        port.OnRxFlag = [this](TCustomSerialPort*) { log += "RxFlag "; };
-        port.OnRLSDChange = [this](TCustomSerialPort*, bool on) { log += std::string("RLSD") + (on ? "1 " : "0 "); };
-        port.OnRx80Full = [this](TCustomSerialPort*) { log += "Rx80Full "; };
+        port.OnError = [this](ui::TObject*, TSerialErrors e) { log += "Error" + std::to_string(e) + " "; };
+        port.OnRxChar = [this](ui::TObject*, int32_t n) { log += "RxChar" + std::to_string(n) + " "; };
+        port.OnTxEmpty = [this](ui::TObject*) { log += "TxEmpty "; };
+        port.OnBreak = [this](ui::TObject*) { log += "Break "; };
+        port.OnRing = [this](ui::TObject*) { log += "Ring "; };
+        port.OnCTSChange = [this](ui::TObject*, bool on) { log += std::string("CTS") + (on ? "1 " : "0 "); };
+        port.OnDSRChange = [this](ui::TObject*, bool on) { log += std::string("DSR") + (on ? "1 " : "0 "); };
+        port.OnRxFlag = [this](ui::TObject*) { log += "RxFlag "; };
+        port.OnRLSDChange = [this](ui::TObject*, bool on) { log += std::string("RLSD") + (on ? "1 " : "0 "); };
+        port.OnRx80Full = [this](ui::TObject*) { log += "Rx80Full "; };
     }
 
     std::string log;
@@ -141,8 +142,8 @@ TEST_F(SerialFakeTest, FirstRefusedSettingWinsAndThePortEndsClosed)
         port.Device->TimeoutsError = c.timeouts;
         port.Device->ModemError = c.modem;
         bool afterOpen = false;
-        port.OnAfterClose = [](TCustomSerialPort*) { ADD_FAILURE() << "close event on a failed open"; };
-        port.OnAfterOpen = [&](TCustomSerialPort*) { afterOpen = true; };
+        port.OnAfterClose = [](ui::TObject*) { ADD_FAILURE() << "close event on a failed open"; };
+        port.OnAfterOpen = [&](ui::TObject*) { afterOpen = true; };
         Raises([&] { port.Open(); }, c.number, c.code);
         EXPECT_FALSE(port.Connected()) << c.number;
         EXPECT_TRUE(port.Device->Closed) << c.number;
@@ -154,7 +155,7 @@ TEST_F(SerialFakeTest, RefusedPurgeStillCloses)
 {
     TFakeSerialPort port;
     bool afterClose = false;
-    port.OnAfterClose = [&](TCustomSerialPort*) { afterClose = true; };
+    port.OnAfterClose = [&](ui::TObject*) { afterClose = true; };
     port.Open();
     port.Device->PurgeError = EIO;
     EXPECT_EQ(Raises([&] { port.Close(); }, 5, EIO), "PurgeComm function failed (win error code: 5)");
@@ -236,16 +237,15 @@ TEST_F(SerialFakeTest, StatusIsReadWithoutHandlers)
 
 TEST_F(SerialFakeTest, FailingStatusReadIsReportedAndTheThreadGoesOn)
 {
-    std::vector<std::string> reported;
-    SerialUnit().HandleException = [&](const std::exception& e) { reported.push_back(e.what()); };
+    auto& dialogs = test::InstallScriptedDialogs();
     TFakeSerialPort port;
     RecordLineEvents(port);
     port.Open();
     log.clear();
     port.Device->StatusError = EIO;
     port.Device->PushEvents(serial::EV_RXCHAR);
-    ASSERT_TRUE(ServeWhile([&] { return !reported.empty(); }, 2000));
-    EXPECT_EQ(reported[0], "ClearCommError function failed (win error code: 5)");
+    ASSERT_TRUE(ServeWhile([&] { return !dialogs.Calls().empty(); }, 2000));
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"ClearCommError function failed (win error code: 5)"});
     port.Device->PushEvents(serial::EV_BREAK);
     ASSERT_TRUE(ServeWhile([&] { return !log.empty(); }, 2000));
     EXPECT_EQ(log, "Break ");
@@ -279,8 +279,8 @@ TEST_F(SerialFakeTest, SyncMethods)
             seen.push_back(what);
             onWindowThread = onWindowThread && ui::IsWindowThread();
         };
-        port.OnBreak = [&](TCustomSerialPort*) { note("Break"); };
-        port.OnRing = [&](TCustomSerialPort*) { note("Ring"); };
+        port.OnBreak = [&](ui::TObject*) { note("Break"); };
+        port.OnRing = [&](ui::TObject*) { note("Ring"); };
         port.Open();
         port.Device->PushEvents(serial::EV_RING | serial::EV_BREAK);
         ASSERT_TRUE(ServeWhile([&] {

@@ -1,6 +1,7 @@
 // The serial port component over pseudo-terminals, with its real event thread.
 #include "platform/serial/CustomBaud.h"
 #include "tests/support/PtyPair.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SerialServe.h"
 #include "transport/SerialPort.h"
 
@@ -54,9 +55,9 @@ protected:
     // Records the open and close events as one text.
     void RecordEvents()
     {
-        auto note = [this](const char* what) { return [this, what](TCustomSerialPort*) { log += what; }; };
+        auto note = [this](const char* what) { return [this, what](ui::TObject*) { log += what; }; };
         auto line = [this](const char* what) {
-            return [this, what](TCustomSerialPort*, bool on) { log += std::string(what) + (on ? "1 " : "0 "); };
+            return [this, what](ui::TObject*, bool on) { log += std::string(what) + (on ? "1 " : "0 "); };
         };
         port.OnBeforeOpen = note("BeforeOpen ");
         port.OnAfterOpen = note("AfterOpen ");
@@ -276,7 +277,7 @@ TEST_F(SerialPtyTest, RxCharCountsOnTheWindowThread)
 {
     std::vector<int32_t> counts;
     std::thread::id ranOn;
-    port.OnRxChar = [&](TCustomSerialPort*, int32_t count) {
+    port.OnRxChar = [&](ui::TObject*, int32_t count) {
         counts.push_back(count);
         ranOn = std::this_thread::get_id();
     };
@@ -290,10 +291,10 @@ TEST_F(SerialPtyTest, RxCharCountsOnTheWindowThread)
 TEST_F(SerialPtyTest, UnreadBytesAreNotReportedAgainUntilMoreCome)
 {
     std::vector<int32_t> counts;
-    port.OnRxChar = [&](TCustomSerialPort* sender, int32_t count) {
+    port.OnRxChar = [&](ui::TObject*, int32_t count) {
         counts.push_back(count);
         std::string part;
-        sender->ReadString(part, 2);  // leaves the rest queued
+        port.ReadString(part, 2);  // leaves the rest queued
     };
     port.Open();
     pty.Write("abcde");
@@ -311,14 +312,14 @@ TEST_F(SerialPtyTest, UnreadBytesAreNotReportedAgainUntilMoreCome)
 TEST_F(SerialPtyTest, BytesArrivingDuringTheHandlerComeInALaterCall)
 {
     std::vector<int32_t> counts;
-    port.OnRxChar = [&](TCustomSerialPort* sender, int32_t count) {
+    port.OnRxChar = [&](ui::TObject*, int32_t count) {
         counts.push_back(count);
         if (counts.size() == 1) {
             pty.Write("xyz");
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         std::string got;
-        sender->ReadString(got, count);
+        port.ReadString(got, count);
     };
     port.Open();
     pty.Write("ab");
@@ -329,12 +330,12 @@ TEST_F(SerialPtyTest, BytesArrivingDuringTheHandlerComeInALaterCall)
 TEST_F(SerialPtyTest, ArrivalAlreadyReadGivesNoCall)
 {
     std::vector<int32_t> counts;
-    port.OnRxChar = [&](TCustomSerialPort* sender, int32_t) {
-        counts.push_back(sender->BytesWaiting());
+    port.OnRxChar = [&](ui::TObject*, int32_t) {
+        counts.push_back(port.BytesWaiting());
         pty.Write("second");
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::string got;
-        sender->ReadString(got, sender->BytesWaiting());  // takes the second batch too
+        port.ReadString(got, port.BytesWaiting());  // takes the second batch too
     };
     port.Open();
     pty.Write("first");
@@ -347,7 +348,7 @@ TEST_F(SerialPtyTest, NoEventsNoThread)
 {
     int calls = 0;
     port.SetEvents(0);
-    port.OnRxChar = [&](TCustomSerialPort*, int32_t) { ++calls; };
+    port.OnRxChar = [&](ui::TObject*, int32_t) { ++calls; };
     port.Open();
     pty.Write("abc");
     ServeFor(200);
@@ -408,8 +409,8 @@ TEST_F(SerialPtyTest, HangUpIsReportedOnceAndCloseStillCloses)
 {
     std::vector<TSerialErrors> errors;
     int other = 0;
-    port.OnError = [&](TCustomSerialPort*, TSerialErrors e) { errors.push_back(e); };
-    port.OnRxChar = [&](TCustomSerialPort*, int32_t) { ++other; };
+    port.OnError = [&](ui::TObject*, TSerialErrors e) { errors.push_back(e); };
+    port.OnRxChar = [&](ui::TObject*, int32_t) { ++other; };
     port.Open();
     pty.CloseMaster();
     ASSERT_TRUE(ServeWhile([&] { return !errors.empty(); }, 2000));
@@ -431,7 +432,7 @@ TEST_F(SerialPtyTest, HangUpIsReportedOnceAndCloseStillCloses)
 TEST_F(SerialPtyTest, CloseDropsAPendingHandOver)
 {
     int calls = 0;
-    port.OnRxChar = [&](TCustomSerialPort*, int32_t) { ++calls; };
+    port.OnRxChar = [&](ui::TObject*, int32_t) { ++calls; };
     port.Open();
     pty.Write("abc");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the thread now waits for us
@@ -446,14 +447,14 @@ TEST_F(SerialPtyTest, CloseOrNewPortFromInsideTheHandler)
 {
     PtyPair other;
     std::string seen;
-    port.OnRxChar = [&](TCustomSerialPort* sender, int32_t count) {
+    port.OnRxChar = [&](ui::TObject*, int32_t count) {
         std::string got;
-        sender->ReadString(got, count);
+        port.ReadString(got, count);
         seen += got;
         if (got == "switch")
-            sender->SetPort(other.SlavePath());
+            port.SetPort(other.SlavePath());
         else if (got == "close")
-            sender->Close();
+            port.Close();
     };
     port.Open();
     pty.Write("switch");
@@ -469,7 +470,7 @@ TEST_F(SerialPtyTest, PortDestroyedInsideItsOwnHandler)
     auto owned = std::make_unique<TSerialPort>();
     owned->SetPort(pty.SlavePath());
     bool ran = false;
-    owned->OnRxChar = [&](TCustomSerialPort*, int32_t) {
+    owned->OnRxChar = [&](ui::TObject*, int32_t) {
         ran = true;
         owned.reset();
     };
@@ -482,13 +483,12 @@ TEST_F(SerialPtyTest, PortDestroyedInsideItsOwnHandler)
 
 TEST_F(SerialPtyTest, FailingHandlerIsReportedAndTheThreadGoesOn)
 {
-    std::vector<std::string> reported;
-    SerialUnit().HandleException = [&](const std::exception& e) { reported.push_back(e.what()); };
+    auto& dialogs = test::InstallScriptedDialogs();
     int calls = 0;
-    port.OnRxChar = [&](TCustomSerialPort* sender, int32_t count) {
+    port.OnRxChar = [&](ui::TObject*, int32_t count) {
         ++calls;
         std::string got;
-        sender->ReadString(got, count);
+        port.ReadString(got, count);
         throw std::runtime_error("handler failed");
     };
     port.Open();
@@ -496,7 +496,7 @@ TEST_F(SerialPtyTest, FailingHandlerIsReportedAndTheThreadGoesOn)
     ASSERT_TRUE(ServeWhile([&] { return calls == 1; }, 2000));
     pty.Write("b");
     ASSERT_TRUE(ServeWhile([&] { return calls == 2; }, 2000));
-    EXPECT_EQ(reported, (std::vector<std::string>{"handler failed", "handler failed"}));
+    EXPECT_EQ(dialogs.Texts(), (std::vector<std::string>{"handler failed", "handler failed"}));
 }
 
 } // namespace

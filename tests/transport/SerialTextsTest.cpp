@@ -1,5 +1,5 @@
 // Error texts, setting texts and the port list.
-#include "platform/serial/PortList.h"
+#include "tests/support/SerialSysfsTree.h"
 #include "transport/SerialConvert.h"
 #include "transport/SerialErrors.h"
 #include "transport/SerialPortList.h"
@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -92,28 +90,7 @@ TEST(SerialConvert, Characters)
 
 class SerialPortListTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        root = fs::temp_directory_path() / ("serial-sysfs-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        serial::SerialPlatform().SysfsRoot = root.string();
-    }
-    void TearDown() override
-    {
-        serial::ResetSerialPlatform();
-        fs::remove_all(root);
-    }
-    // A tty entry; with a device link when it belongs to a device, and a type when it is serial-core.
-    void Tty(const std::string& name, bool device, int type = -1)
-    {
-        fs::path dir = root / "class/tty" / name;
-        fs::create_directories(dir);
-        if (device)
-            fs::create_directory_symlink(root, dir / "device");
-        if (type >= 0)
-            std::ofstream(dir / "type") << type << "\n";
-    }
-    fs::path root;
+    SerialSysfsTree sysfs;
 };
 
 TEST_F(SerialPortListTest, MissingClassFolderRaisesRegistryError)
@@ -131,7 +108,7 @@ TEST_F(SerialPortListTest, MissingClassFolderRaisesRegistryError)
 
 TEST_F(SerialPortListTest, EmptyClassGivesEmptyList)
 {
-    fs::create_directories(root / "class/tty");
+    fs::create_directories(sysfs.Root() / "class/tty");
     std::vector<std::string> ports{"old"};
     EnumeratePorts(ports);
     EXPECT_TRUE(ports.empty());
@@ -139,15 +116,15 @@ TEST_F(SerialPortListTest, EmptyClassGivesEmptyList)
 
 TEST_F(SerialPortListTest, DevicePortsOnlySortedWithoutCase)
 {
-    Tty("ttyS2", true, 4);
-    Tty("ttyS10", true, 4);
-    Tty("ttyS3", true, 0);  // serial-core name without a UART
-    Tty("tty1", false);     // virtual console
-    Tty("ptmx", false);
-    Tty("ttyUSB0", true);
-    Tty("ttyacm0", true);
-    Tty("ttyACM1", true);
-    fs::create_directory_symlink(root / "nowhere", root / "class/tty/ttyGone");  // unreadable entry
+    sysfs.Tty("ttyS2", true, 4);
+    sysfs.Tty("ttyS10", true, 4);
+    sysfs.Tty("ttyS3", true, 0);  // serial-core name without a UART
+    sysfs.Tty("tty1", false);     // virtual console
+    sysfs.Tty("ptmx", false);
+    sysfs.Tty("ttyUSB0", true);
+    sysfs.Tty("ttyacm0", true);
+    sysfs.Tty("ttyACM1", true);
+    fs::create_directory_symlink(sysfs.Root() / "nowhere", sysfs.Root() / "class/tty/ttyGone");  // unreadable entry
     std::vector<std::string> ports;
     EnumeratePorts(ports);
     EXPECT_EQ(ports, (std::vector<std::string>{"ttyacm0", "ttyACM1", "ttyS10", "ttyS2", "ttyUSB0"}));
