@@ -1,0 +1,29 @@
+#pragma once
+// The device presets window: recall one of the processor's ten presets or save the current
+// settings into one under a name; also the hidden file-kind box of the preset-file menu items.
+#include "controls/framed/FrBmpButton.h"
+#include "controls/framed/FrEdit.h"
+#include "controls/framed/FrRadioButton.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+
+class TForm14 : public ui::TForm {
+public:
+    explicit TForm14(ui::TComponent* owner = nullptr);
+
+    // --- recall or save
+    TFrRadioButton *FrRadioButton6 = nullptr, *FrRadioButton5 = nullptr;
+    // --- preset number and name, the current preset
+    ui::TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
+    ui::TComboBox* PresetModeBox = nullptr;
+    TFrEdit* PresetModeEdit = nullptr;
+    ui::TComboBox* CurModeCombobox = nullptr;
+    // --- carry out, cancel
+    TFrBmpButton *ProceedBtn = nullptr, *FrBmpButton2 = nullptr;
+    // --- hidden: the file kind of the preset-file menu items (0 single, 1 all)
+    ui::TComboBox* FileLoadTypeBox = nullptr;
+
+private:
+    ui::TComboBox* ListBox(const std::string& name, int left, int top, int width);
+};
