@@ -1,5 +1,8 @@
 #include "windows/Windows.h"
 
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+
 namespace {
 
 WindowRefs& Refs()
@@ -12,3 +15,8 @@ WindowRefs& Refs()
 
 WindowRefs& AppWindows() { return Refs(); }
 void ResetAppWindows() { Refs() = WindowRefs{}; }
+
+ui::TForm* WindowNamed(const std::string& name)
+{
+    return dynamic_cast<ui::TForm*>(ui::Application().FindComponent(name));
+}

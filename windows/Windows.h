@@ -2,6 +2,8 @@
 // The ten windows of the program: one instance each, created once at start-up (Startup.h) in the
 // order of the fields below and kept until exit. Other units reach a window through AppWindows();
 // a field is nullptr before its window exists.
+#include <string>
+
 class TForm1;
 class TForm4;
 class TForm6;
@@ -28,3 +30,9 @@ struct WindowRefs {
 
 WindowRefs& AppWindows();
 void ResetAppWindows();
+
+namespace ui {
+class TForm;
+}
+// A window that the application owns, by its name ("Form1" ... "Form14"), or nullptr.
+ui::TForm* WindowNamed(const std::string& name);

@@ -1,0 +1,160 @@
+#pragma once
+// The main window: one strip per input (A to D) and per output (1 to 8) with the channel's label,
+// mute button and the buttons that open its editors, the routing matrix between the two strip
+// groups, the twelve level meters, the device number, the link state and the menus.
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/HotKey.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StaticText.h"
+#include "platform/ui/Timer.h"
+
+#include "controls/framed/FrMeter.h"
+#include "controls/framed/FrComboBox.h"
+#include "controls/framed/FrEdit.h"
+#include "controls/framed/FrLabel.h"
+#include "controls/framed/FrLine.h"
+#include "controls/skinned/SkGlassButton.h"
+#include "controls/skinned/SkGroupBox.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class TForm1 : public ui::TForm {
+public:
+    explicit TForm1(ui::TComponent* owner = nullptr);
+
+    // --- input strips (SkGroupBox1)
+    TSkGroupBox* SkGroupBox1 = nullptr;
+    TFrLabel *InALabel = nullptr, *InBLabel = nullptr, *InCLabel = nullptr, *InDLabel = nullptr;
+    TSkGlassButton *Mus1MuteBtn = nullptr, *Mus2MuteBtn = nullptr, *Mus3MuteBtn = nullptr, *Mus4MuteBtn = nullptr;
+    TSkGlassButton *GainBtn = nullptr, *SkGlassButton2 = nullptr, *SkGlassButton6 = nullptr, *SkGlassButton10 = nullptr;
+    TSkGlassButton *DelayBtn = nullptr, *SkGlassButton5 = nullptr, *SkGlassButton9 = nullptr, *SkGlassButton13 = nullptr;
+    TSkGlassButton *GEQBtn = nullptr, *SkGlassButton3 = nullptr, *SkGlassButton7 = nullptr, *SkGlassButton11 = nullptr;
+
+    // --- output strips (SkGroupBox3)
+    TSkGroupBox* SkGroupBox3 = nullptr;
+    TFrLabel *Out1Label = nullptr, *Out2Label = nullptr, *Out3Label = nullptr, *Out4Label = nullptr,
+             *Out5Label = nullptr, *Out6Label = nullptr, *Out7Label = nullptr, *Out8Label = nullptr;
+    TSkGlassButton *Chn1OutMuteBtn = nullptr, *Chn2OutMuteBtn = nullptr, *Chn3OutMuteBtn = nullptr,
+                   *Chn4OutMuteBtn = nullptr, *Chn5OutMuteBtn = nullptr, *Chn6OutMuteBtn = nullptr,
+                   *Chn7OutMuteBtn = nullptr, *Chn8OutMuteBtn = nullptr;
+    // filter buttons
+    TSkGlassButton *HLPBtn1 = nullptr, *SkGlassButton4 = nullptr, *SkGlassButton8 = nullptr,
+                   *SkGlassButton12 = nullptr, *SkGlassButton15 = nullptr, *SkGlassButton45 = nullptr,
+                   *SkGlassButton46 = nullptr, *SkGlassButton47 = nullptr;
+    // equaliser buttons
+    TSkGlassButton *PEQBtn = nullptr, *SkGlassButton18 = nullptr, *SkGlassButton22 = nullptr,
+                   *SkGlassButton26 = nullptr, *SkGlassButton30 = nullptr, *SkGlassButton34 = nullptr,
+                   *SkGlassButton38 = nullptr, *SkGlassButton42 = nullptr;
+    // gain buttons
+    TSkGlassButton *SkGlassButton14 = nullptr, *SkGlassButton16 = nullptr, *SkGlassButton21 = nullptr,
+                   *SkGlassButton25 = nullptr, *SkGlassButton29 = nullptr, *SkGlassButton33 = nullptr,
+                   *SkGlassButton37 = nullptr, *SkGlassButton41 = nullptr;
+    // delay buttons
+    TSkGlassButton *SkGlassButton17 = nullptr, *SkGlassButton20 = nullptr, *SkGlassButton24 = nullptr,
+                   *SkGlassButton28 = nullptr, *SkGlassButton32 = nullptr, *SkGlassButton36 = nullptr,
+                   *SkGlassButton40 = nullptr, *SkGlassButton44 = nullptr;
+    // limiter buttons
+    TSkGlassButton *LimitBtn = nullptr, *SkGlassButton19 = nullptr, *SkGlassButton23 = nullptr,
+                   *SkGlassButton27 = nullptr, *SkGlassButton31 = nullptr, *SkGlassButton35 = nullptr,
+                   *SkGlassButton39 = nullptr, *SkGlassButton43 = nullptr;
+    TFrEdit *OutEdit1 = nullptr, *OutEdit2 = nullptr, *OutEdit3 = nullptr, *OutEdit4 = nullptr,
+            *OutEdit5 = nullptr, *OutEdit6 = nullptr, *OutEdit7 = nullptr, *OutEdit8 = nullptr;
+    TFrEdit* FocusEdit = nullptr;
+
+    // --- level meters with their scales, names and separators
+    TSkGroupBox* SkGroupBox4 = nullptr;
+    TFrMeter *MusSignMeter1 = nullptr, *MusSignMeter2 = nullptr, *MusSignMeter3 = nullptr, *MusSignMeter4 = nullptr;
+    TFrMeter *Chn1SignMeter = nullptr, *Chn2SignMeter = nullptr, *Chn3SignMeter = nullptr, *Chn4SignMeter = nullptr,
+             *Chn5SignMeter = nullptr, *Chn6SignMeter = nullptr, *Chn7SignMeter = nullptr, *Chn8SignMeter = nullptr;
+    ui::TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+               *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr,
+               *Label11 = nullptr, *Label12 = nullptr;
+
+    // --- routing matrix (SkGroupBox2)
+    TSkGroupBox* SkGroupBox2 = nullptr;
+    ui::TImage* LineImage = nullptr;
+    ui::TStaticText *InAPoint = nullptr, *InBPoint = nullptr, *InCPoint = nullptr, *InDPoint = nullptr;
+    ui::TStaticText *Out1Point = nullptr, *Out2Point = nullptr, *Out3Point = nullptr, *Out4Point = nullptr,
+                    *Out5Point = nullptr, *Out6Point = nullptr, *Out7Point = nullptr, *Out8Point = nullptr;
+    ui::TTimer* Timer1 = nullptr;
+    ui::TPopupMenu* RoutePopupMenu1 = nullptr;
+    ui::TMenuItem *MenuItem3 = nullptr, *MenuItem4 = nullptr, *N11221 = nullptr;
+
+    // --- device number, output tone, link state
+    ui::TComboBox* SysIdBox = nullptr;
+    TFrComboBox* SysFilterBox = nullptr;
+    TFrLabel* FrLabel5 = nullptr;
+    ui::TStaticText* LinkLabel = nullptr;
+    TFrLabel* LinkDeviceLaber = nullptr;
+    ui::TLabel* IdCaptionLabel = nullptr;
+
+    // --- hidden holders
+    ui::THotKey *HotKey1 = nullptr, *HotKey2 = nullptr;
+    TFrEdit* Example = nullptr;
+    ui::TStaticText* ExampleStaticText1 = nullptr;
+    ui::TImage* Image1 = nullptr;
+
+    // --- menus
+    ui::TMainMenu* MainMenu1 = nullptr;
+    ui::TMenuItem *File1 = nullptr, *Logon1 = nullptr, *N11 = nullptr, *N8 = nullptr, *N14 = nullptr,
+                  *N10 = nullptr, *N12 = nullptr;
+    ui::TMenuItem *Communication1 = nullptr, *Connect1 = nullptr, *Disconnect1 = nullptr;
+    ui::TMenuItem *Device1 = nullptr, *In2Out4ItemBtn = nullptr, *In2Out6ItemBtn = nullptr,
+                  *In3Out6ItemBtn = nullptr, *In4Out8ItemBtn = nullptr;
+    ui::TMenuItem *Security1 = nullptr, *N3 = nullptr;
+    ui::TMenuItem *Mute1 = nullptr, *N6 = nullptr, *N7 = nullptr;
+    ui::TMenuItem *Language1 = nullptr, *English1 = nullptr, *Chinese1 = nullptr;
+    ui::TMenuItem *Help1 = nullptr, *aborat1 = nullptr;
+    ui::TPopupMenu* InputPopupMenu1 = nullptr;
+    ui::TMenuItem *InCopyBtn = nullptr, *InPasteBtn = nullptr;
+    ui::TPopupMenu* OutPopupMenu1 = nullptr;
+    ui::TMenuItem *OutCopyBtn = nullptr, *OutPasteBtn = nullptr;
+
+    // --- handlers
+    void FormCreate();
+    void FormShow();
+    // The configuration items of the Device menu: while not linked, the item's configuration.
+    void In2Out4ItemBtnClick(ui::TObject* Sender);
+    void SetLanguage(int lang);
+
+    // The level meter of inputs A to D (0 to 3) and outputs 1 to 8 (4 to 11), or nullptr.
+    TFrMeter* LevelMeter(int index) const;
+
+    // Shows a window above the others without moving it (the editors' buttons and menu items).
+    static void OpenWindow(ui::TForm* form);
+
+private:
+    void CreateInputStrips();
+    void CreateOutputStrips();
+    void CreateMeters();
+    void CreateRouting();
+    void CreateStatusControls();
+    void CreateHiddenHolders();
+    void CreateMenus();
+    void ConnectEditorButtons();
+    void SwapOwnTexts();
+};
+
+// Process-wide state of the main window's unit.
+struct MainWindowState {
+    // The caption: model text + configuration text + preset text.
+    std::string ModelText = "DSP ";
+    std::string ConfigText = " 4x8 ";
+    std::string PresetText = " Preset: ";
+    // Routing drag: 0 from an input point, 1 from an output point, 2 none; the rubber band's ends;
+    // the point last coloured under the band's end.
+    int32_t RouteDragState = 0;
+    ui::TPoint DragStartPoint{};
+    ui::TPoint DragEndPoint{};
+    ui::TControl* HighlightedPoint = nullptr;
+};
+MainWindowState& MainState();
+void ResetMainState();
+
+// Model text + configuration text + preset text.
+std::string MainCaptionText();
