@@ -1,0 +1,83 @@
+#pragma once
+// A shown form to put framed and skinned controls on, with synthesized mouse input and a log of
+// the events the controls fire.
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class FrControlFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::Application().Initialize();
+        form = std::make_unique<ui::TForm>();
+        form->SetClientSize(400, 300);
+        form->Show();
+    }
+
+    template <class T>
+    T* Make(int left = 10, int top = 10, int width = 80, int height = 24)
+    {
+        auto* c = new T(form.get());
+        c->SetParent(form.get());
+        c->SetBounds(left, top, width, height);
+        return c;
+    }
+
+    static void Mouse(ui::TControl* c, QEvent::Type type, QPoint at, Qt::MouseButtons held,
+                      Qt::MouseButton button = Qt::LeftButton)
+    {
+        QWidget* w = c->Widget();
+        QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static void Press(ui::TControl* c, QPoint at) { Mouse(c, QEvent::MouseButtonPress, at, Qt::LeftButton); }
+    static void MoveTo(ui::TControl* c, QPoint at)
+    {
+        Mouse(c, QEvent::MouseMove, at, Qt::LeftButton, Qt::NoButton);
+    }
+    static void Release(ui::TControl* c, QPoint at) { Mouse(c, QEvent::MouseButtonRelease, at, Qt::NoButton); }
+    static void ClickAt(ui::TControl* c, QPoint at)
+    {
+        Press(c, at);
+        Release(c, at);
+    }
+    static void Wheel(ui::TControl* c, int delta)
+    {
+        QWidget* w = c->Widget();
+        const QPointF at(2, 2);
+        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    }
+    // The control as drawn, for pixel probes: the RGB colour at (x, y) as a canvas colour.
+    static ui::TColor PixelAt(ui::TControl* c, int x, int y)
+    {
+        const QColor color = c->Widget()->grab().toImage().pixelColor(x, y);
+        return ui::RGB(color.red(), color.green(), color.blue());
+    }
+
+    ui::TNotifyEvent Log(const std::string& what)
+    {
+        return [this, what](ui::TObject*) { log.push_back(what); };
+    }
+    ui::TMouseEvent LogMouse(const std::string& what)
+    {
+        return [this, what](ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) { log.push_back(what); };
+    }
+
+    std::unique_ptr<ui::TForm> form;
+    std::vector<std::string> log;
+};

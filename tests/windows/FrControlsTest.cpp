@@ -1,0 +1,310 @@
+// The framed control classes: the events each fires on a change made by code and on the user's,
+// the spin buttons' repeat in virtual time, and what the meter, line and panes draw.
+#include "controls/framed/FrBmpButton.h"
+#include "controls/framed/FrComboBox.h"
+#include "controls/framed/FrEdit.h"
+#include "controls/framed/FrGroupBox.h"
+#include "controls/framed/FrLabel.h"
+#include "controls/framed/FrLine.h"
+#include "controls/framed/FrMeter.h"
+#include "controls/framed/FrProgressStatus.h"
+#include "controls/framed/FrRadioButton.h"
+#include "controls/framed/FrSpinButtons.h"
+#include "platform/ui/ControlRoles.h"
+#include "platform/ui/Timer.h"
+#include "tests/windows/FrControlFixture.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+class FrControls : public FrControlFixture {};
+
+TEST_F(FrControls, ValueControlsCarryTheirRoles)
+{
+    ui::TControl* edit = Make<TFrEdit>();
+    ui::TControl* box = Make<TFrComboBox>();
+    ui::TControl* bmp = Make<TFrBmpButton>();
+    EXPECT_TRUE(ui::Is<ui::IValueEdit>(edit));
+    EXPECT_TRUE(ui::Is<ui::TCustomEdit>(edit));
+    EXPECT_TRUE(ui::Is<ui::IValueBox>(box));
+    EXPECT_TRUE(ui::Is<ui::TComboBox>(box));
+    EXPECT_FALSE(ui::Is<ui::IValueEdit>(box));
+    EXPECT_TRUE(ui::Is<ui::IFaceButton>(bmp));
+    EXPECT_FALSE(ui::Is<ui::ISwitchButton>(bmp));
+}
+
+TEST_F(FrControls, EditFiresOnChangeForCodeAndUserAndLetsHandlersDropAndConsume)
+{
+    auto* edit = Make<TFrEdit>();
+    edit->OnChange = Log("change");
+    edit->OnClick = Log("click");
+    edit->OnKeyPress = [](ui::TObject*, char32_t& key) {
+        if (key == U'x')
+            key = 0;
+    };
+    edit->OnKeyDown = [this](ui::TObject*, uint16_t& key, ui::TShiftState) {
+        if (key == ui::VK_UP) {
+            log.push_back("up");
+            key = 0;
+        }
+    };
+    edit->SetText("1.5");
+    EXPECT_EQ(log, Events{"change"});
+    log.clear();
+    edit->SetFocus();
+    for (const auto& [key, text] : {std::pair{Qt::Key_X, "x"}, std::pair{Qt::Key_2, "2"}}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(edit->Widget(), &press);
+    }
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(edit->Widget(), &up);
+    EXPECT_EQ(edit->Text(), "1.52") << "the x was dropped";
+    EXPECT_EQ(log, (Events{"change", "up"}));
+    log.clear();
+    ClickAt(edit, {5, 5});
+    EXPECT_EQ(log, Events{"click"});
+}
+
+TEST_F(FrControls, ComboBoxIsAListWhoseItemIndexSetByCodeFiresNothing)
+{
+    auto* box = Make<TFrComboBox>();
+    for (const char* item : {"PEQ", "LSEQ", "HSEQ"})
+        box->Items().Add(item);
+    box->OnChange = Log("change");
+    box->OnClick = Log("click");
+    EXPECT_FALSE(box->AllowEdit());
+    box->SetItemIndex(2);
+    box->SetItemIndex(7);  // outside the list: nothing chosen
+    EXPECT_EQ(box->ItemIndex(), -1);
+    box->SetItemIndex(1);
+    EXPECT_EQ(box->Text(), "LSEQ");
+    EXPECT_TRUE(log.empty());
+    // The user's choice, also of the item already chosen.
+    auto* widget = static_cast<QComboBox*>(box->Widget());
+    widget->setCurrentIndex(2);
+    emit widget->activated(2);
+    emit widget->activated(2);
+    EXPECT_EQ(log, (Events{"click", "change", "click", "change"}));
+    EXPECT_EQ(box->ItemIndex(), 2);
+}
+
+TEST_F(FrControls, RadioButtonCheckedByCodeFiresOnClickAndUnchecksItsSiblingsSilently)
+{
+    auto* a = Make<TFrRadioButton>(10, 10);
+    auto* b = Make<TFrRadioButton>(10, 40);
+    a->OnClick = Log("a");
+    b->OnClick = Log("b");
+    b->OnMouseDown = LogMouse("b down");
+    a->SetChecked(true);
+    EXPECT_EQ(log, Events{"a"});
+    ClickAt(b, {6, 12});
+    EXPECT_EQ(log, (Events{"a", "b down", "b"}));
+    EXPECT_FALSE(a->Checked());
+    a->SetChecked(false);  // unchecking fires nothing
+    b->SetChecked(true);   // already checked: nothing
+    EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(FrControls, BitmapButtonFiresDownUpThenClickAndShowsTheFaceOfItsState)
+{
+    auto* button = Make<TFrBmpButton>();
+    button->OnMouseDown = LogMouse("down");
+    button->OnMouseUp = LogMouse("up");
+    button->OnClick = Log("click");
+    ClickAt(button, {5, 5});
+    EXPECT_EQ(log, (Events{"down", "up", "click"}));
+    log.clear();
+    Press(button, {5, 5});
+    Release(button, {500, 5});  // released elsewhere: no click
+    EXPECT_EQ(log, (Events{"down", "up"}));
+
+    ui::TBitmap up(76, 22), down(76, 22), disabled(77, 23);
+    button->Bitmaps().SetUp(up);
+    button->Bitmaps().SetDown(down);
+    button->Bitmaps().SetDisabled(disabled);
+    EXPECT_EQ(button->Width(), 76) << "the button takes the size of its Up face";
+    EXPECT_EQ(&button->Face(), &button->Bitmaps().Up());
+    Press(button, {5, 5});
+    EXPECT_EQ(&button->Face(), &button->Bitmaps().Down());
+    Release(button, {5, 5});
+    // The bypass toggle of the windows: the Up face becomes the Disabled one.
+    button->Bitmaps().SetUp(button->Bitmaps().Disabled());
+    EXPECT_EQ(button->Width(), 77);
+    EXPECT_EQ(button->Bitmaps().Up().Height(), 23);
+    button->SetEnabled(false);
+    EXPECT_EQ(&button->Face(), &button->Bitmaps().Disabled());
+}
+
+class FrSpin : public FrControlFixture {
+protected:
+    void SetUp() override
+    {
+        FrControlFixture::SetUp();
+        clock = &ui::UseVirtualClock();
+        spin = Make<TFrSpinButtons>(10, 10, 16, 25);
+        spin->OnUpRightClick = [this](ui::TObject* sender) { log.push_back(sender == spin ? "up" : "up?"); };
+        spin->OnDownLeftClick = [this](ui::TObject* sender) { log.push_back(sender == spin ? "down" : "down?"); };
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ui::UseQtTimers();
+    }
+    ui::VirtualClock* clock = nullptr;
+    TFrSpinButtons* spin = nullptr;
+};
+
+TEST_F(FrSpin, HoldingRepeatsAfter400MsThenEvery100AndOnceMoreAtTheRelease)
+{
+    TFrControlButton* up = spin->UpRightButton();
+    Press(up, {3, 3});
+    clock->Advance(399);
+    EXPECT_TRUE(log.empty());
+    clock->Advance(1);
+    EXPECT_EQ(log, Events{"up"});
+    clock->Advance(200);
+    EXPECT_EQ(log.size(), 3u);
+    Release(up, {3, 3});
+    EXPECT_EQ(log.size(), 4u);
+    clock->Advance(1000);
+    EXPECT_EQ(log.size(), 4u) << "the repeat stops at the release";
+}
+
+TEST_F(FrSpin, QuickClickFiresOnceAtTheReleaseAndAReleaseElsewhereNotAtAll)
+{
+    ClickAt(spin->DownLeftButton(), {3, 3});
+    EXPECT_EQ(log, Events{"down"});
+    log.clear();
+    TFrControlButton* up = spin->UpRightButton();
+    Press(up, {3, 3});
+    MoveTo(up, {3, 300});  // dragged off: no repeat while outside
+    clock->Advance(600);
+    Release(up, {3, 300});
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(FrSpin, ButtonsSplitTheControlByOrientationAndShowTheDirectionsArrows)
+{
+    EXPECT_EQ(spin->UpRightButton()->BoundsRect(), ui::Bounds(0, 0, 16, 12));
+    EXPECT_EQ(spin->DownLeftButton()->BoundsRect(), ui::Bounds(0, 12, 16, 13));
+    EXPECT_EQ(spin->UpRightButton()->Style(), cbsUp);
+    spin->SetDirection(sdLeftRight);
+    EXPECT_EQ(spin->UpRightButton()->Style(), cbsRight);
+    EXPECT_EQ(spin->DownLeftButton()->Style(), cbsLeft);
+    spin->SetOrientation(orHorizontal);
+    EXPECT_EQ(spin->Width(), 32);
+    EXPECT_EQ(spin->UpRightButton()->BoundsRect(), ui::Bounds(16, 0, 16, 25));
+    EXPECT_EQ(spin->DownLeftButton()->BoundsRect(), ui::Bounds(0, 0, 16, 25));
+}
+
+// The program's meter: ten LEDs, eight green, one yellow, one red, lit from the bottom.
+class FrMeterTest : public FrControlFixture {
+protected:
+    void SetUp() override
+    {
+        FrControlFixture::SetUp();
+        meter = Make<TFrMeter>(10, 10, 15, 120);
+        meter->SetMax(10);
+        meter->SetSegCount(0, 8);
+        meter->SetSegCount(1, 1);
+        meter->SetSegCount(2, 1);
+        meter->SetSegColor(0, 0x3CFF3C);
+        meter->SetSegOffColor(ui::clGray);
+        meter->SetSegSpacing(3);
+    }
+    // LED i counted from the bottom: (120 - 8 * 3) div 10 = 9 pixels, one every 12.
+    ui::TColor Led(int i) { return PixelAt(meter, 7, 120 - 12 * i - 5); }
+    TFrMeter* meter = nullptr;
+};
+
+TEST_F(FrMeterTest, ValueLightsItsShareOfTheLedsInTheirGroupColours)
+{
+    struct Case {
+        int value;
+        int stored;
+        int lit;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{5, 5, 5}, Case{9, 9, 9}, Case{10, 10, 10}, Case{12, 10, 10},
+                          Case{-3, 0, 0}}) {
+        SCOPED_TRACE(c.value);
+        meter->SetValue(c.value);
+        EXPECT_EQ(meter->Value(), c.stored);
+        EXPECT_EQ(meter->LitCount(), c.lit);
+        for (int i = 0; i < 10; ++i) {
+            const ui::TColor on = i < 8 ? ui::TColor(0x3CFF3C) : i == 8 ? ui::clYellow : ui::clRed;
+            EXPECT_EQ(Led(i), i < c.lit ? on : ui::clGray) << "LED " << i;
+        }
+    }
+}
+
+TEST_F(FrMeterTest, RangeIsNeverEmpty)
+{
+    meter->SetMin(10);
+    EXPECT_EQ(meter->Min(), 9);
+    meter->SetMax(9);
+    EXPECT_EQ(meter->Max(), 10);
+}
+
+TEST_F(FrControls, LineRunsBetweenItsMarginsAndKeepsAnOddWidthWithArrows)
+{
+    auto* line = Make<TFrLine>(10, 10, 100, 20);
+    EXPECT_EQ(line->StartPoint(), (ui::TPoint{10, 10}));
+    EXPECT_EQ(line->EndPoint(), (ui::TPoint{90, 10}));
+    line->SetLineColor(ui::clBlue);
+    line->SetLineWidth(2);
+    EXPECT_EQ(line->LineWidth(), 2) << "no arrows: any width";
+    EXPECT_EQ(PixelAt(line, 50, 10), ui::clBlue);
+    EXPECT_NE(PixelAt(line, 50, 14), ui::clBlue);
+    line->SetLineWidth(1);
+    line->SetShowArrows(saEnd);
+    line->SetLineWidth(2);
+    EXPECT_EQ(line->LineWidth(), 3);
+    line->SetLineWidth(2);
+    EXPECT_EQ(line->LineWidth(), 1);
+    line->SetBounds(10, 10, 100, 12);
+    EXPECT_EQ(line->Height(), 20) << "never below twice the margin";
+    line->SetArrowLength(12);
+    line->SetArrowLength(10);
+    EXPECT_EQ(line->StartPoint(), (ui::TPoint{5, 5}));
+}
+
+TEST_F(FrControls, ProgressPaneFillsItsPercentOfTheBarAndRepaintsOnEachChange)
+{
+    auto* pane = Make<TFrProgressStatus>(10, 10, 102, 20);
+    pane->SetBarColor(ui::RGB(255, 128, 0));
+    pane->SetFillColor(ui::RGB(89, 89, 89));
+    struct Case {
+        uint16_t percent;
+        int bar;
+    };
+    for (const Case& c : {Case{0, 0}, Case{50, 50}, Case{100, 100}, Case{150, 100}}) {
+        pane->SetPercent(c.percent);
+        EXPECT_EQ(pane->BarWidth(), c.bar) << c.percent;
+    }
+    pane->SetPercent(50);
+    EXPECT_EQ(PixelAt(pane, 10, 10), ui::RGB(255, 128, 0));
+    EXPECT_EQ(PixelAt(pane, 80, 10), ui::RGB(89, 89, 89));
+}
+
+TEST_F(FrControls, LabelAndGroupBoxDrawTheirBordersInTheirColours)
+{
+    auto* label = Make<TFrLabel>(10, 10, 60, 20);
+    label->SetAutoSize(false);
+    label->SetColor(ui::clWhite);
+    label->SetBorderWidth(1);
+    label->SetBorderColor(ui::clRed);
+    EXPECT_EQ(PixelAt(label, 0, 5), ui::clRed);
+    EXPECT_EQ(PixelAt(label, 30, 5), ui::clWhite);
+    auto* group = Make<TFrGroupBox>(100, 10, 80, 60);
+    group->SetGroupStyle(gsCustom);
+    group->SetColor(ui::RGB(168, 168, 168));
+    group->SetFlatColor(ui::clBlack);
+    EXPECT_EQ(PixelAt(group, 0, 30), ui::clBlack);
+    EXPECT_EQ(PixelAt(group, 40, 30), ui::RGB(168, 168, 168));
+}
+
+} // namespace
