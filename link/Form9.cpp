@@ -1,6 +1,7 @@
 // The communication window's creation, its bilingual texts, and the link status display.
 #include "link/Form9.h"
 
+#include "model/ModelHooks.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Timer.h"
 
@@ -45,12 +46,35 @@ TForm9::TForm9() : standIns_(std::make_unique<StandInLinkWindows>())
         timers_.push_back(std::move(timer));
     }
     Instance() = this;
+    ConnectModelHooks();
 }
 
 TForm9::~TForm9()
 {
-    if (Instance() == this)
-        Instance() = nullptr;
+    if (Instance() != this)
+        return;
+    Instance() = nullptr;
+    ModelHooks& hooks = ModelHook();
+    hooks.ParamChanged = nullptr;
+    hooks.LinkState = nullptr;
+    hooks.SetBlockSize = nullptr;
+    hooks.StartWriteAll = nullptr;
+    hooks.StartImageWrite = nullptr;
+}
+
+// The model reaches the link through its hooks: the parameter-change entry, the link state, the
+// preset-memory block size and the two transfers started by the preset files.
+void TForm9::ConnectModelHooks()
+{
+    ModelHooks& hooks = ModelHook();
+    hooks.ParamChanged = [this](int32_t code, int32_t value) { ParamChanged(code, value); };
+    hooks.LinkState = [] { return static_cast<int>(Link().LinkState); };
+    hooks.SetBlockSize = [](int32_t blockSize, int32_t piecesPerBlock) {
+        Link().BlockSize = blockSize;
+        Link().PiecesPerBlock = piecesPerBlock;
+    };
+    hooks.StartWriteAll = [this] { LinkEvent(leWriteAll); };
+    hooks.StartImageWrite = [this] { LinkEvent(leImageWrite); };
 }
 
 TForm9* Form9() { return Instance(); }

@@ -83,6 +83,7 @@ public:
     void LinkMessage(const std::string& english, const std::string& chinese);
 
 private:
+    void ConnectModelHooks();
     int WriteUsbReport(const uint8_t* frame, int frameSize, std::vector<uint8_t>& report);
     void WriteSerial(const uint8_t* frame, int frameSize);
     void HandleStatus(int status, const std::vector<uint8_t>& frame, int length);

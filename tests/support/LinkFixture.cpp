@@ -4,6 +4,7 @@
 #include "model/ParamImages.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 // Fresh process-wide state before the members are built.
@@ -29,12 +30,15 @@ LinkFixture::~LinkFixture() = default;
 void LinkFixture::Deliver()
 {
     for (SimOutput& out : Sim.TakeDue()) {
+        const auto start = std::chrono::steady_clock::now();
         if (out.Via == SimVia::Usb) {
             Form.HidCtlDeviceData(&Hid, out.Bytes[0], out.Bytes.data() + 1, static_cast<int>(out.Bytes.size()) - 1);
         } else if (Serial.OnSimulator()) {
             Serial.Input.append(out.Bytes.begin(), out.Bytes.end());
             Form.SerialPortRxChar(static_cast<int>(Serial.Input.size()));
         }
+        DeliveryNs += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+        ++Delivered;
     }
 }
 

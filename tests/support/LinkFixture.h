@@ -23,6 +23,10 @@ public:
     SimSerialPort Serial{Sim};
     TForm9 Form;
 
+    // CPU time the window spent handling delivered replies, and their number.
+    int64_t DeliveryNs = 0;
+    long Delivered = 0;
+
     int64_t Now() const { return Clock.Now(); }
     StandInLinkWindows& Windows() { return Form.StandIns(); }
 
