@@ -7,6 +7,7 @@
 #include "platform/ui/Component.h"
 #include "transport/SerialErrors.h"
 #include "transport/SerialSettings.h"
+#include "transport/SerialStore.h"
 #include "transport/SerialThread.h"
 #include "transport/SerialTypes.h"
 
@@ -89,6 +90,14 @@ public:
     int32_t StartReadString(std::string& Str, int32_t Count, TAsyncRequest* Request);
     int32_t WaitForRequest(TAsyncRequest* Request);
     void FreeAsyncRequest(TAsyncRequest* Request);
+
+    // Store and load of the settings of the StoredGroups, each value set through its setter (so an
+    // open port re-applies it). The ini file keeps them in the section of the port's Name; its load
+    // keeps the current value of a missing key.
+    virtual void StoreRegistry(TSerialRegistry& Reg);
+    virtual void StoreIniFile(TSerialIniFile& IniFile);
+    virtual void LoadRegistry(TSerialRegistry& Reg);
+    virtual void LoadIniFile(TSerialIniFile& IniFile);
 
     // Re-apply a settings group to the open port (nothing while closed).
     virtual void ApplyLineSettings();
