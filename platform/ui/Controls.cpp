@@ -208,6 +208,24 @@ void TControl::SetText(const std::string& text)
     TextChanged();
 }
 
+void TControl::SetCursor(TCursor cursor)
+{
+    cursor_ = cursor;
+    QWidget* w = Widget();
+    if (!w)
+        return;
+    switch (cursor) {
+    case crDefault: w->unsetCursor(); break;
+    case crArrow: w->setCursor(Qt::ArrowCursor); break;
+    case crCross: w->setCursor(Qt::CrossCursor); break;
+    case crIBeam: w->setCursor(Qt::IBeamCursor); break;
+    case crSizeNS: w->setCursor(Qt::SizeVerCursor); break;
+    case crSizeWE: w->setCursor(Qt::SizeHorCursor); break;
+    case crHourGlass: w->setCursor(Qt::WaitCursor); break;
+    case crHandPoint: w->setCursor(Qt::PointingHandCursor); break;
+    }
+}
+
 void TControl::SetColor(TColor color)
 {
     if (color == color_)
@@ -390,6 +408,7 @@ bool TControl::Dispatch(QEvent* event)
                 Click();
             // The context menu comes with the release, after the mouse-up handling.
             if (button == mbRight && popupMenu_) {
+                popupMenu_->SetPopupComponent(this);
                 const QPoint g = QCursor::pos();
                 popupMenu_->Popup(g.x(), g.y());
             }
@@ -500,6 +519,15 @@ bool TWinControl::MouseWheel(TShiftState shift, int delta, TPoint mousePos)
     return handled;
 }
 
+// A key belongs to the control it was typed in: its widget handles it, and what the widget does
+// not use never travels on to the parent controls (the form sees keys only by key preview).
+bool TWinControl::DeliverKeyHere(QEvent* event)
+{
+    static_cast<QObject*>(Widget())->event(event);
+    event->accept();
+    return true;
+}
+
 bool TWinControl::DispatchKey(QEvent* event)
 {
     TForm* form = ParentForm();
@@ -526,19 +554,19 @@ bool TWinControl::DispatchKey(QEvent* event)
                 KeyPress(ch);
             consumed = consumed || ch == 0;
         }
-        return consumed;
+        return consumed || DeliverKeyHere(event);
     }
     case QEvent::KeyRelease: {
         auto* ke = static_cast<QKeyEvent*>(event);
         uint16_t key = VirtualKeyOf(*ke);
         if (ke->isAutoRepeat() || key == 0)
-            return false;
+            return DeliverKeyHere(event);
         const TShiftState shift = ShiftOf(ke->modifiers());
         if (preview)
             preview->KeyUp(key, shift);
         if (key != 0)
             KeyUp(key, shift);
-        return key == 0;
+        return key == 0 || DeliverKeyHere(event);
     }
     case QEvent::FocusIn:
         if (MovesBetweenControls(*static_cast<QFocusEvent*>(event)))

@@ -41,6 +41,10 @@ constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
+// Mouse cursors, with the class library's numbers.
+enum TCursor : int16_t { crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNS = -7,
+                         crSizeWE = -9, crHourGlass = -11, crHandPoint = -21 };
+
 // Virtual key codes of KeyDown and KeyUp.
 constexpr uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17,
                    VK_MENU = 18, VK_ESCAPE = 27, VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34,
@@ -104,8 +108,11 @@ public:
     // The form the control sits on (itself for a form), or nullptr.
     TForm* ParentForm() const;
 
+    // Opened at the mouse after the right button's release (after OnMouseUp).
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
 
     void BringToFront();
     void SendToBack();
@@ -168,6 +175,7 @@ private:
     TColor color_ = clBtnFace;
     TFont font_;
     bool visible_ = true;
+    TCursor cursor_ = crDefault;
     bool enabled_ = true;
     bool clickPending_ = false;
 };
@@ -207,6 +215,7 @@ private:
     friend class TControl;
     friend class ControlBridge;
     bool DispatchKey(QEvent* event);
+    bool DeliverKeyHere(QEvent* event);
     std::vector<TControl*> controls_;
     bool tabStop_ = true;
 };

@@ -4,6 +4,8 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/HotKey.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -446,6 +449,41 @@ TEST_F(ControlsTest, ButtonClicksForUserAndCode)
     ClickAt(button, {5, 5});
     button->Click();
     EXPECT_EQ(log, (std::vector<std::string>{"click", "click"}));
+}
+
+TEST_F(ControlsTest, RightReleaseOpensThePopupMenuAfterMouseUp)
+{
+    auto* label = Make<TLabel>();
+    auto* menu = new TPopupMenu(form.get());
+    label->SetPopupMenu(menu);
+    label->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("up"); };
+    menu->OnPopup = [&](TObject*) {
+        log.push_back("popup");
+        EXPECT_EQ(menu->PopupComponent(), label);
+    };
+    Mouse(label, QEvent::MouseButtonPress, Qt::RightButton, {2, 2}, Qt::RightButton);
+    EXPECT_TRUE(log.empty());
+    Mouse(label, QEvent::MouseButtonRelease, Qt::RightButton, {2, 2}, Qt::NoButton);
+    EXPECT_EQ(log, (std::vector<std::string>{"up", "popup"}));
+    menu->Items()->SubMenu()->close();
+}
+
+TEST_F(ControlsTest, HotKeyMatchesThePreviewedKey)
+{
+    auto* hotKey = Make<THotKey>();
+    hotKey->SetVisible(false);
+    hotKey->SetHotKey(scCtrl | 'J');
+    form->SetKeyPreview(true);
+    auto* edit = Make<TEdit>();
+    int matched = 0;
+    form->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState shift) {
+        if (ShortCut(key, shift) == hotKey->HotKey())
+            ++matched;
+    };
+    Key(edit, Qt::Key_J, QString(QChar(10)), Qt::ControlModifier);
+    Key(edit, Qt::Key_J, "j");
+    Key(edit, Qt::Key_J, QString(QChar(10)), Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(matched, 1);
 }
 
 TEST(Strings, ListOperationsAndText)
