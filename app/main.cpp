@@ -1,10 +1,6 @@
-#include "app/Program.h"
+#include "windows/Startup.h"
 
 int main(int argc, char** argv)
 {
-    ui::TApplication& app = ui::Application();
-    app.Initialize(argc, argv);
-    CreateProgramWindows(app);
-    app.Run();
-    return 0;
+    return RunEditor(argc, argv);
 }

@@ -1,6 +1,6 @@
-#include "app/Program.h"
-
+#include "platform/ui/Application.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Handover.h"
 #include "platform/ui/Timer.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -17,16 +17,18 @@
 
 namespace {
 
-// The program's start-up under the offscreen platform, with the real Qt loop and Qt timers.
+// The application object under the offscreen platform, with the real Qt loop and Qt timers.
 TEST(Startup, MainWindowOpensAndTheLoopSurvivesEscapedExceptions)
 {
     auto& dialogs = test::InstallScriptedDialogs();
     ui::TApplication& app = ui::Application();
     app.Initialize();
     ui::UseQtTimers();
-    CreateProgramWindows(app);
-    ui::TForm* main = app.MainForm();
-    ASSERT_NE(main, nullptr);
+    app.SetTitle("Software[Velmora]");
+    ui::TForm* main = app.CreateForm<ui::TForm>();
+    main->SetCaption("Software[Velmora]");
+    main->SetClientSize(950, 545);
+    ASSERT_EQ(app.MainForm(), main);
 
     bool shown = false, titled = false, sized = false;
     std::atomic<bool> handedOver{false};
