@@ -96,9 +96,10 @@ void TForm11::CreateStrip(ui::TWinControl* group, int index, const Strip& strip,
     Bilingual(phase, " 相位", "Phase");
     *strip.phase = phase;
 
-    auto* fader = Place<TSkTrackBar>(this, group, faderName, left + (StripWidth - FaderWidth) / 2, FaderTop,
-                                     FaderWidth, FaderHeight);
+    // Upright first, then the bounds: turning a fader upright turns its bounds too.
+    auto* fader = Place<TSkTrackBar>(this, group, faderName, 0, 0, FaderHeight, FaderWidth);
     fader->SetOrientation(trVertical);
+    fader->SetBounds(left + (StripWidth - FaderWidth) / 2, FaderTop, FaderWidth, FaderHeight);
     fader->SetThumbLength(ThumbLength);
     fader->SetMax(GainMax);
     fader->SetPosition(StartGain);

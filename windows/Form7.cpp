@@ -17,8 +17,9 @@ namespace {
 constexpr int WindowWidth = 792, WindowHeight = 344;
 
 // The graph: a 253 x 253 image at (2, 2) of its panel; 60 dB across and up, a scale text every
-// 10 dB.
-constexpr int GraphLeft = 44, GraphTop = 40, ImageSize = 253, PanelSize = ImageSize + 4;
+// 10 dB. The panel leaves room on the right and below for the handles, which are centred on the
+// graph's edge at the right.
+constexpr int GraphLeft = 44, GraphTop = 40, ImageSize = 253, PanelSize = ImageSize + 10;
 constexpr int HandleSize = 12;
 constexpr double PixelsPer10Db = ImageSize / 6.0;
 
@@ -49,7 +50,7 @@ TForm7::TForm7(ui::TComponent* owner) : ui::TForm(owner)
 void TForm7::CreateGraph()
 {
     Panel1 = Place<ui::TPanel>(this, this, "Panel1", GraphLeft, GraphTop, PanelSize, PanelSize);
-    Panel1->SetBevelOuter(ui::bvLowered);
+    Panel1->SetBevelOuter(ui::bvNone);
     Panel1->SetColor(ui::clBlack);
     RMSImage = Place<ui::TImage>(this, Panel1, "RMSImage", 2, 2, ImageSize, ImageSize);
     ui::TBitmap& graph = RMSImage->Picture().Bitmap();
@@ -57,10 +58,9 @@ void TForm7::CreateGraph()
     graph.Canvas().Brush().SetColor(ui::clBlack);
     graph.Canvas().FillRect(ui::Rect(0, 0, ImageSize, ImageSize));
 
-    // The handles start on the 1:1 line of the empty graph: the knee in the middle, the ratio
-    // handle at the top-right corner.
-    for (auto [handle, name, tag, x, y] :
-         {std::tuple{&PImage1, "PImage1", 0, ImageSize / 2, ImageSize / 2}, std::tuple{&PImage2, "PImage2", 1, ImageSize, 0}}) {
+    // The handles start on the empty graph with the knee in the middle and a flat line after it.
+    for (auto [handle, name, tag, x, y] : {std::tuple{&PImage1, "PImage1", 0, ImageSize / 2, ImageSize / 2},
+                                           std::tuple{&PImage2, "PImage2", 1, ImageSize, ImageSize / 2}}) {
         *handle = Place<ui::TImage>(this, Panel1, name, x - HandleSize / 2 + 2, y - HandleSize / 2 + 2, HandleSize,
                                     HandleSize);
         PaintHandle((*handle)->Picture().Bitmap(), HandleSize, ui::clRed);
@@ -75,9 +75,10 @@ void TForm7::CreateGraph()
     TitleCaptionText->Font().SetStyle(ui::fsBold);
     Bilingual(TitleCaptionText, "输出 8", "Out 8");
 
-    Label1 = CaptionLabel<ui::TLabel>(this, this, "Label1", "输出(dBu)", "Output(dBu)", 8, 20, 130, 16);
+    const int acrossTop = GraphTop + PanelSize + 2;
+    Label1 = CaptionLabel<ui::TLabel>(this, this, "Label1", "输出(dBu)", "Output(dBu)", 8, 16, 130, 16);
     Label2 = CaptionLabel<ui::TLabel>(this, this, "Label2", "输入信号(dBu)", "Input Signal(dBu)", GraphLeft,
-                                      GraphTop + PanelSize + 20, PanelSize, 16, ui::taCenter);
+                                      acrossTop + 16, ImageSize + 4, 16, ui::taCenter);
 
     // Scale texts, the same in both languages: up the left side from +20 at the top, and across
     // below from -40 on the left.
@@ -91,7 +92,7 @@ void TForm7::CreateGraph()
                                           ui::taRightJustify);
         const int x = GraphLeft + 2 + int(i * PixelsPer10Db) - 15;
         *across[i] = CaptionLabel<ui::TLabel>(this, this, Numbered("Label", 10 + i), acrossTexts[i], acrossTexts[i], x,
-                                              GraphTop + PanelSize + 3, 30, 14, ui::taCenter);
+                                              acrossTop, 30, 14, ui::taCenter);
     }
 }
 
@@ -107,11 +108,11 @@ void TForm7::CreateOutputRows()
                     {&Label18, "启动时间：", "Attack time:", ColumnLeft + ColumnStep, EditWidth},
                     {&Label19, "释放速率:", "Release time:", ColumnLeft + 2 * ColumnStep, EditWidth},
                     {&Label20, "压缩比例:", "Ratio(1/x):", ColumnLeft + 3 * ColumnStep, EditWidth},
-                    {&Label21, "直通", "Pass", PassLeft - 8, PassWidth + 8}};
+                    {&Label21, "直通", "Pass", PassLeft, PassWidth}};
     for (int h = 0; h < 5; ++h)
         *headers[h].label = CaptionLabel<ui::TLabel>(this, this, Numbered("Label", 17 + h), headers[h].chinese,
-                                                     headers[h].english, headers[h].left - 4, HeaderTop,
-                                                     headers[h].width + 8, 18, ui::taCenter);
+                                                     headers[h].english, headers[h].left - 2, HeaderTop,
+                                                     headers[h].width + 4, 18, ui::taCenter);
 
     TFrRadioButton** radios[8] = {&FrRadioButton1, &FrRadioButton2, &FrRadioButton3, &FrRadioButton4,
                                   &FrRadioButton5, &FrRadioButton6, &FrRadioButton7, &FrRadioButton8};
