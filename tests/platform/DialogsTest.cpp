@@ -1,9 +1,19 @@
 #include "platform/ui/Dialogs.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Timer.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -76,6 +86,71 @@ TEST(Dialogs, FilterBecomesQtFilter)
                           Case{"Two|*.a;*.b", "Two (*.a *.b)"},
                           Case{"", ""}})
         EXPECT_EQ(ui::QtFileFilter(c.filter), c.qt) << c.filter;
+}
+
+} // namespace
+
+namespace {
+
+// The Qt dialogs, answered from a timer while they are open (as a person would).
+class QtDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::Application().Initialize();
+        previous = ui::InstallDialogs(nullptr);
+    }
+    void TearDown() override { ui::InstallDialogs(std::move(previous)); }
+
+    // Runs answer on the open message box once the event loop shows it.
+    static void WhenOpen(const std::function<void(QMessageBox&)>& answer)
+    {
+        QTimer::singleShot(0, [answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            answer(*box);
+        });
+    }
+
+    std::unique_ptr<ui::DialogService> previous;
+};
+
+TEST_F(QtDialogsTest, QuestionAnswersYesNoAndEscapeMeansNo)
+{
+    WhenOpen([](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle().toStdString(), "Confirm");
+        EXPECT_EQ(box.text().toStdString(), "Reset the equaliser?");
+        box.button(QMessageBox::Yes)->click();
+    });
+    EXPECT_TRUE(ui::Dialogs().AskYesNo("Confirm", "Reset the equaliser?"));
+    WhenOpen([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
+    EXPECT_FALSE(ui::Dialogs().AskYesNo("Confirm", "q"));
+    WhenOpen([](QMessageBox& box) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&box, &escape);
+    });
+    EXPECT_FALSE(ui::Dialogs().AskYesNo("Confirm", "q"));
+}
+
+TEST_F(QtDialogsTest, MessagesShowTheirCaptionAndTimersRunMeanwhile)
+{
+    ui::Application().SetTitle("Software[Velmora]");
+    ui::UseQtTimers();
+    ui::TTimer timer;
+    timer.SetInterval(1);
+    int ticks = 0;
+    timer.OnTimer = [&](ui::TObject*) { ++ticks; };
+    std::string caption;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle().toStdString();
+        QTimer::singleShot(30, box, [box] { box->button(QMessageBox::Ok)->click(); });
+    });
+    ui::Dialogs().ShowMessage("Ack Error!");
+    timer.SetEnabled(false);
+    EXPECT_EQ(caption, "Software[Velmora]");
+    EXPECT_GT(ticks, 0);
 }
 
 } // namespace
