@@ -1,6 +1,7 @@
 #include "graphs/CurveArrays.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "graphs/FilterCurves.h"
 #include "model/ValueTables.h"

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 #include "model/ParamImages.h"
 #include "platform/ui/Canvas.h"

@@ -20,7 +20,7 @@ constexpr ui::TArgb RouteHighlightColour = 0xFF9ACD32;
 struct RoutingState {
     std::array<ui::TControl*, InputCount> InputPoints{};
     std::array<ui::TControl*, 8> OutputPoints{};
-    GraphImage RoutingImage;
+    GraphImage RoutingImage;  // the main window's routing image, redrawn by a hit
     int32_t RoutingSelection = 0;
     // The graphics object and pen of the drawing call under way (DrawRouting, DrawTransferGraph).
     ui::TGraphics* Graphics = nullptr;

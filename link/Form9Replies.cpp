@@ -3,6 +3,7 @@
 
 #include "link/Protocol.h"
 #include "model/ParamImages.h"
+#include "model/TextHelpers.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Timer.h"
 
@@ -208,7 +209,7 @@ void TForm9::HandleStatus(int status, const std::vector<uint8_t>& frame, int len
     LinkData& link = Link();
     if (status == StatusAckError) {
         ShowLinkStatus(lskOffline, "", 0);
-        ui::Dialogs().ShowMessage(Text("Ack Error!", "错误应答!"));
+        ShowBilingualMessage("错误应答!", "Ack Error!", Windows->Language());
     } else if (status == StatusModelMismatch) {
         LinkEvent(leModelMismatch);
     } else if (status == StatusPasswordChanged || status == StatusChangeDone) {
@@ -225,7 +226,7 @@ void TForm9::HandleStatus(int status, const std::vector<uint8_t>& frame, int len
                 Model().SysPassword = text;
             }
         }
-        ui::Dialogs().ShowMessage(Text("Successful change!", "更改成功!"));
+        ShowBilingualMessage("更改成功!", "Successful change!", Windows->Language());
         HoldTimer->SetEnabled(true);
     } else if (IsLevelReport(status)) {
         link.HandshakeAnswered = 1;

@@ -2,6 +2,7 @@
 // Minimal stand-ins for the controls and windows the link writes to, until the windows are built
 // from real controls: they keep exactly what the link shows, so tests can read it back.
 #include "link/LinkWindows.h"
+#include "model/TextHelpers.h"
 
 #include <string>
 #include <vector>
@@ -66,7 +67,6 @@ private:
 // The other windows, as far as the link reaches them.
 class StandInLinkWindows : public LinkWindows {
 public:
-    int LanguageFlag = 0;
     LabelStandIn MainLinkLabel;
     std::string TransportName;
     int DeviceNumber = 0;
@@ -83,7 +83,7 @@ public:
     int PresetFileSaves = 0;
     std::vector<int> Refreshes;         // channel of every refresh, in order
 
-    int Language() override { return LanguageFlag; }
+    int Language() override { return Texts().Language; }
     LinkLabelView& LinkLabel() override { return MainLinkLabel; }
     void ShowTransportName(const std::string& name) override { TransportName = name; }
     void SelectDeviceNumber(int index) override { DeviceNumber = index; }

@@ -25,7 +25,7 @@ class LinkWindows {
 public:
     virtual ~LinkWindows() = default;
 
-    // The language flag: 1 Chinese, otherwise English.
+    // The language flag (the model's): 1 Chinese, otherwise English.
     virtual int Language() = 0;
 
     // Main window: its link label, both transport labels (main and status window), the device

@@ -152,7 +152,8 @@ TFrLine* StraightLine(TForm1* form, ui::TWinControl* parent, const std::string& 
                       int height)
 {
     auto* line = Place<TFrLine>(form, parent, name, left, top, width, height);
-    line->SetArrowLength(2);  // a margin of 1 pixel
+    line->SetArrowLength(2);  // a margin of 1 pixel; the bounds again, as the old margin widened them
+    line->SetBounds(left, top, width, height);
     line->SetLineColor(ui::clGray);
     return line;
 }
@@ -167,7 +168,9 @@ public:
 
     void Label(const Named<TFrLabel>& named)
     {
-        auto* label = Place<TFrLabel>(form_, box_, named.name, x_, top_, LabelWidth, RowHeight);
+        // A label's text stands at its top: a lower, shorter label centres it on the row.
+        auto* label = Place<TFrLabel>(form_, box_, named.name, x_, top_ + 3, LabelWidth, RowHeight - 6);
+        label->SetAutoSize(false);
         label->SetCaption(ChannelNames[size_t(channel_ - 1)]);
         label->SetTag(channel_);
         label->SetAlignment(ui::taCenter);
@@ -265,7 +268,7 @@ void TForm1::CreateMeters()
     SkGroupBox4 = Place<TSkGroupBox>(this, this, "SkGroupBox4", MetersLeft, MetersTop, MetersWidth, MetersHeight);
     for (size_t c = 0; c < 12; ++c) {
         const int left = MeterColumnLeft(int(c) + 1);
-        auto* meter = Place<TFrMeter>(this, SkGroupBox4, Meters[c].name, left + 8, 20, 16, 160);
+        auto* meter = Place<TFrMeter>(this, SkGroupBox4, Meters[c].name, left + 8, 20, 16, 130);
         meter->SetMax(10);
         meter->SetSegCount(0, 8);
         meter->SetSegCount(1, 1);
@@ -280,6 +283,7 @@ void TForm1::CreateMeters()
         this->*Scales[c] = scale;
         auto* name = Place<TFrLabel>(this, SkGroupBox4, "FrLabel" + std::to_string(MeterNameNumbers[c]), left, 190,
                                      56, 20);
+        name->SetAutoSize(false);
         name->SetCaption(c < 4 ? std::string("IN ") + ChannelNames[c] : std::string("OUT ") + ChannelNames[c]);
         name->SetAlignment(ui::taCenter);
         StraightLine(this, SkGroupBox4, "FrLine" + std::to_string(MeterLineNumbers[c]),

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
-#include <QTextLayout>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -124,6 +124,7 @@ struct TCanvas::State {
     QPainter* external = nullptr;
     QRegion externalBase;  // the clip the external painter came with
     bool externalClipped = false;
+    QTransform externalTransform;  // and its transform
     QRegion clip;          // device coordinates
     bool clipped = false;
     bool clipDirty = true;
@@ -152,6 +153,7 @@ void TCanvas::BeginOn(QPainter* painter)
     s_->external = painter;
     s_->externalClipped = painter->hasClipping();
     s_->externalBase = s_->externalClipped ? painter->clipRegion() : QRegion();
+    s_->externalTransform = painter->transform();
     painter->save();
     s_->clipDirty = true;
 }
@@ -193,7 +195,7 @@ void TCanvas::ApplyClip()
     QPainter& p = RawPainter();
     if (!p.isActive())
         return;
-    p.resetTransform();
+    p.setTransform(s_->external ? s_->externalTransform : QTransform());
     if (s_->clipDirty) {
         s_->clipDirty = false;
         if (s_->external) {

@@ -377,7 +377,8 @@ TEST(CanvasPainterTest, DrawsThroughAnotherPainterWithinItsClip)
     target.fill(Qt::white);
     {
         QPainter p(&target);
-        p.setClipRect(QRect(0, 0, 10, 20));
+        p.translate(1, 0);  // the borrowed painter's own offset is kept
+        p.setClipRect(QRect(-1, 0, 10, 20));
         ui::TCanvas c;
         c.BeginOn(&p);
         c.Brush().SetColor(ui::clRed);
@@ -388,8 +389,10 @@ TEST(CanvasPainterTest, DrawsThroughAnotherPainterWithinItsClip)
         c.EndOn();
     }
     EXPECT_EQ(target.pixel(2, 2), qRgb(255, 0, 0));
-    EXPECT_EQ(target.pixel(7, 2), qRgb(0, 0, 255));
-    EXPECT_EQ(target.pixel(15, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(target.pixel(5, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(target.pixel(6, 2), qRgb(0, 0, 255));
+    EXPECT_EQ(target.pixel(9, 2), qRgb(0, 0, 255));
+    EXPECT_EQ(target.pixel(10, 2), qRgb(255, 255, 255));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The connection state machine against the simulator in virtual time: handshake, read-all,
 // keep-alive and watchdog, serial port scan, disconnect.
 #include "link/Protocol.h"
+#include "model/ModelHooks.h"
 #include "model/ParamImages.h"
+#include "model/TextHelpers.h"
 #include "tests/support/LinkFixture.h"
 
 #include <gtest/gtest.h>
@@ -127,7 +129,7 @@ TEST_F(Connection, StatusDisplayGoesFromConnectingThroughRisingPercentagesToConn
 
 TEST_F(Connection, ChineseTextsFollowTheLanguage)
 {
-    Windows().LanguageFlag = 1;
+    Texts().Language = 1;
     ASSERT_TRUE(LinkUsb());
     EXPECT_EQ(Windows().MainLinkLabel.Caption(), "设备已连接");
     EXPECT_EQ(Windows().MainLinkLabel.Hint(), "connected");
@@ -253,6 +255,24 @@ TEST_F(Connection, ModelMismatchDropsTheLink)
     EXPECT_FALSE(Form.HoldTimer->Enabled());
     EXPECT_EQ(Windows().MainLinkLabel.Caption(), "OffLine");
     EXPECT_EQ(Windows().MainLinkLabel.Color, LinkRgb(160, 160, 164));
+}
+
+TEST_F(Connection, TheModelReachesTheLinkThroughItsHooks)
+{
+    ModelHooks& hooks = ModelHook();
+    hooks.SetBlockSize(7, 56);
+    EXPECT_EQ(Link().BlockSize, 7);
+    EXPECT_EQ(Link().PiecesPerBlock, 56);
+    hooks.StartWriteAll();  // not linked: nothing
+    EXPECT_FALSE(Form.Timer2->Enabled());
+    ASSERT_TRUE(LinkUsb());
+    EXPECT_EQ(hooks.LinkState(), lsLinked);
+    Link().AckFlag = 1;
+    hooks.ParamChanged(0x0509, 480);
+    EXPECT_EQ(Model().DevParams[5][9], 480);
+    EXPECT_EQ(Sim.Received.back().SubAddress, 0x0509);
+    hooks.StartImageWrite();
+    EXPECT_TRUE(Form.Timer3->Enabled());
 }
 
 } // namespace

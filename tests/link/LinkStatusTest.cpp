@@ -1,4 +1,5 @@
 // The link status display and the security lock check.
+#include "model/TextHelpers.h"
 #include "tests/support/LinkFixture.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST_F(LinkStatus, BusyShowsTheStatusWindowAndDoneHidesIt)
     EXPECT_TRUE(Windows().StatusVisible);
     EXPECT_EQ(Windows().StatusPercent, 37);
     EXPECT_EQ(Windows().StatusText, "Status：Downloading...");
-    Windows().LanguageFlag = 1;
+    Texts().Language = 1;
     ShowLinkStatus(lskBusy, "加载中...", 50);
     EXPECT_EQ(Windows().StatusText, "状态：加载中...");
     ShowLinkStatus(lskDone, "设备已连接", 100);
@@ -78,7 +79,7 @@ TEST_F(LinkStatus, SecurityLockKeepsEditorsClosedUnlessOffline)
         EXPECT_EQ(CheckSecurityLock(c.state), c.allowed) << c.lock << "/" << c.state;
         EXPECT_EQ(Dialogs.Calls().size(), c.message ? 1u : 0u);
     }
-    Windows().LanguageFlag = 1;
+    Texts().Language = 1;
     CheckSecurityLock(lsLinked);
     EXPECT_EQ(Dialogs.Calls().back(), (test::DialogCall{test::DialogKind::MessageBox, "information", "系统安全锁已打开"}));
 }

@@ -1,6 +1,7 @@
 // Replies: serial reassembly, status codes, level meters, read-back into the model, and bad input.
 #include "link/Protocol.h"
 #include "model/ParamImages.h"
+#include "model/TextHelpers.h"
 #include "tests/support/LinkFixture.h"
 
 #include <gtest/gtest.h>
@@ -173,7 +174,7 @@ TEST_F(Replies, ChangeDoneAcknowledgesWithoutTouchingThePassword)
 
 TEST_F(Replies, ChineseReplyMessages)
 {
-    Windows().LanguageFlag = 1;
+    Texts().Language = 1;
     Usb(Reply(SubStatus, StatusAckError));
     Usb(Reply(SubStatus, StatusChangeDone));
     Usb(Bytes{0x05, 0xC7, 27, 0xa7, 0, 0xff, 0, 2});
@@ -334,7 +335,6 @@ TEST_F(Replies, TruncatedFramesChangeNothing)
 TEST_F(Replies, RandomUsbReportsNeverReachOutsideTheFrame)
 {
     std::mt19937 rng(11);
-    const auto before = Model().DevParams[3][3];
     for (int i = 0; i < 3000; ++i) {
         Bytes report(rng() % 70, 0);
         for (auto& b : report)
@@ -348,8 +348,7 @@ TEST_F(Replies, RandomUsbReportsNeverReachOutsideTheFrame)
         else
             Usb(report);
     }
-    (void)before;
-    SUCCEED();
+    SUCCEED() << "no read outside a frame (the sanitizers watch)";
 }
 
 TEST_F(Replies, RandomSerialStreamsNeverReachOutsideTheFrame)

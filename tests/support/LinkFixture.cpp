@@ -2,6 +2,7 @@
 
 #include "model/ModelHooks.h"
 #include "model/ParamImages.h"
+#include "model/TextHelpers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +14,8 @@ ui::VirtualClock& FreshClock()
     ResetModel();
     ResetModelHooks();
     ResetLink();
+    ResetTextState();
+    Texts().Language = 0;  // English unless a test says otherwise
     return ui::UseVirtualClock();
 }
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The communication window against the processor simulator, in virtual time: a fresh model, link
-// state, virtual clock and scripted dialogs; the simulator attached to a USB device and a serial
+// state, virtual clock and scripted dialogs, English texts; the simulator attached to a USB device and a serial
 // port; replies delivered to the window's handlers when the clock reaches them.
 #include "link/Form9.h"
 #include "platform/ui/Timer.h"
