@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int HeaderBytes = 3;      // address, length, command after the lead byte
-constexpr int MinFrameLength = 5;   // L of the shortest frame that holds a value and a checksum
+constexpr int MinFrameLength = 6;   // L of the shortest frame whose checksum follows its value
 constexpr int LevelBytes = 8;       // first level byte of a level report
 constexpr int LastSelectableDevice = 19;
 constexpr int AddressWindow = 31;   // replies from up to base + 31 are taken as another device's
@@ -126,26 +126,24 @@ void TForm9::HandleDeviceFrame(const std::vector<uint8_t>& frame)
 {
     LinkData& link = Link();
     ParamModel& model = Model();
-    // Too short to carry a sub-address and a value: nothing to read.
-    if (frame.size() < 8)
+    // Too short to carry a sub-address, a value and a checksum after it: nothing to read.
+    if (frame.size() < 8 || frame[2] < MinFrameLength)
         return;
     const int length = frame[2];
     const int sub = frame[5];
     const int value = frame[6] * 256 + frame[7];
 
-    // 1. Address.
+    // 1. Address. Another device number answering over USB is switched to only once its frame
+    // proved whole: a damaged report must not move every later frame to another address.
+    int otherDevice = -1;
     const bool modelMismatch = sub == SubStatus && value == StatusModelMismatch;
     if (!modelMismatch && frame[1] != link.AddressByte) {
         if (link.LinkMode == lmSerial || frame[1] < AddressBase || frame[1] > AddressBase + AddressWindow)
             return;
-        // Another device number answers over USB. Only the twenty numbers the device number box
-        // offers can be switched to.
-        const int index = frame[1] - AddressBase;
-        if (index > LastSelectableDevice)
+        // Only the twenty numbers the device number box offers can be switched to.
+        otherDevice = frame[1] - AddressBase;
+        if (otherDevice > LastSelectableDevice)
             return;
-        Windows->SelectDeviceNumber(index);
-        model.DeviceIndex = index;
-        link.AddressByte = static_cast<uint8_t>(AddressBase + index);
     }
     // 2. Length.
     if (static_cast<int>(frame.size()) < length + 3) {
@@ -162,6 +160,11 @@ void TForm9::HandleDeviceFrame(const std::vector<uint8_t>& frame)
     if (got != check) {
         Memo1.Lines.push_back("校验数据匹配不一致:" + std::to_string(check) + "得到的验证数据：" + std::to_string(got));
         return;
+    }
+    if (otherDevice >= 0) {
+        Windows->SelectDeviceNumber(otherDevice);
+        model.DeviceIndex = otherDevice;
+        link.AddressByte = static_cast<uint8_t>(AddressBase + otherDevice);
     }
     // 4. Content.
     if (frame[4] != 0)

@@ -45,6 +45,8 @@ void TApplication::Initialize(int& argc, char** argv)
     if (!QApplication::instance())
         qt_ = new GuardedApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    if (!title_.empty())
+        QApplication::setApplicationDisplayName(QString::fromStdString(title_));
     SetWindowThread();
     QObject* context = QApplication::instance();
     SetHandoverWakeup([context] {
@@ -60,9 +62,12 @@ void TApplication::Initialize()
     Initialize(argc, argv);
 }
 
+// The desktop shows the title beside the windows' own captions, as it names the program.
 void TApplication::SetTitle(const std::string& title)
 {
     title_ = title;
+    if (QApplication::instance())
+        QApplication::setApplicationDisplayName(QString::fromStdString(title));
 }
 
 void TApplication::Run()

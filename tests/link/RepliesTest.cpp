@@ -229,6 +229,53 @@ TEST_F(Replies, UsbReplyFromAnotherDeviceNumberSwitchesToIt)
     EXPECT_EQ(Form.HistoryListBox.Items.back().substr(0, 12), "R 05  ca 1b ");
 }
 
+TEST_F(Replies, DamagedReportFromAnotherDeviceNumberSwitchesNothing)
+{
+    Bytes wrongSum = Reply(SubStatus, 0x02, Levels(50), 27, 0xC7 + 3);
+    wrongSum.back() ^= 0x01;
+    const Bytes cut(wrongSum.begin(), wrongSum.begin() + 20);
+    for (const Bytes& frame : {wrongSum, cut}) {
+        Usb(frame);
+        EXPECT_EQ(Model().DeviceIndex, 0);
+        EXPECT_EQ(Link().AddressByte, 0xC7);
+        EXPECT_EQ(Windows().DeviceNumber, 0);
+        EXPECT_EQ(Link().AckFlag, 0);
+    }
+    EXPECT_EQ(Dialogs.Calls().size(), 1u) << "only the cut frame's message";
+}
+
+TEST_F(Replies, FramesTooShortToHoldAValueBeforeTheirChecksumAreIgnored)
+{
+    Link().LinkState = lsLinked;
+    for (int length = 1; length < 6; ++length) {
+        // A status 0x06 whose checksum byte is right for its L: that byte lies inside the value.
+        Bytes frame = Reply(SubStatus, StatusAckError, {}, 27);
+        frame[2] = static_cast<uint8_t>(length);
+        unsigned sum = 0;
+        for (int i = 0; i < length + 2; ++i)
+            sum += frame[static_cast<size_t>(i)];
+        frame[static_cast<size_t>(length + 2)] = static_cast<uint8_t>(0u - sum);
+        Usb(frame);
+        SerialBytes(Bytes(frame.begin(), frame.begin() + length + 3));
+        EXPECT_EQ(Link().LinkState, lsLinked) << length;
+    }
+    // L 5 with a command byte that makes the sum right: the checksum byte is read as the value 0x06.
+    Usb(Bytes{0x05, 0xC7, 5, 0x2A, 0x00, 0xff, 0x00, 0x06, 0, 0});
+    EXPECT_EQ(Link().LinkState, lsLinked);
+    EXPECT_TRUE(Dialogs.Calls().empty());
+    EXPECT_TRUE(Form.Memo1.Lines.empty());
+}
+
+TEST_F(Replies, LostDataMessageIsChineseInBothLanguages)
+{
+    const Bytes frame = Reply(SubStatus, 0x02, Levels(50), 27);
+    for (int language : {0, 1}) {
+        Texts().Language = language;
+        Usb(Bytes(frame.begin(), frame.begin() + 12));
+        EXPECT_EQ(Dialogs.Calls().back().text, "数据包丢失数据") << language;
+    }
+}
+
 TEST_F(Replies, AddressesOutsideTheTwentyDeviceNumbersAreDropped)
 {
     for (uint8_t address : {0xC6, 0xC7 + 20, 0xC7 + 31, 0xC7 + 32, 0x00}) {

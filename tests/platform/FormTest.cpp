@@ -112,6 +112,13 @@ TEST_F(FormTest, ClosingTheMainFormEndsTheApplication)
     EXPECT_TRUE(Application().Terminated());
 }
 
+TEST_F(FormTest, ApplicationTitleNamesTheProgramOnTheDesktop)
+{
+    Application().SetTitle("Software[Velmora]");
+    EXPECT_EQ(QApplication::applicationDisplayName().toStdString(), "Software[Velmora]");
+    EXPECT_EQ(Application().Title(), "Software[Velmora]");
+}
+
 TEST_F(FormTest, BorderAndStyleSetTheWindowFlags)
 {
     QWidget* window = form->Widget()->window();
