@@ -46,6 +46,7 @@ TEST_F(Connection, UsbHandshakeRepeatsEvery800msUntilTheFirstLevelReport)
     Advance(800 * 3 + 10);
     Sim.Faults.Silent = false;
     AdvanceUntil([] { return Link().HandshakeAnswered == 1; }, 1000);
+    Advance(800 * 3);  // answered: no more handshakes
     const auto times = TimesOf(IsHandshake);
     EXPECT_EQ(times, (std::vector<int64_t>{0, 800, 1600, 2400, 3200}));
     EXPECT_EQ(Windows().TransportName, "  USB");
@@ -154,6 +155,7 @@ TEST_F(Connection, KeepAlivesAbout200msApartWhileAcknowledged)
 TEST_F(Connection, SilentProcessorIsDroppedAfterAbout20Seconds)
 {
     ASSERT_TRUE(LinkUsb());
+    Windows().Layouts.clear();
     const int64_t silentFrom = Now();
     Sim.Faults.Silent = true;
     Dialogs.ClearCalls();
@@ -164,8 +166,12 @@ TEST_F(Connection, SilentProcessorIsDroppedAfterAbout20Seconds)
     EXPECT_EQ(Dialogs.Calls()[0], (test::DialogCall{test::DialogKind::MessageBox, "Confirm", "Disconnected!"}));
     EXPECT_EQ(Link().LinkState, lsPresent);
     EXPECT_FALSE(Form.HoldTimer->Enabled());
-    EXPECT_FALSE(Form.Timer1->Enabled());
+    for (ui::TTimer* timer : {Form.Timer1, Form.Timer2, Form.Timer3})
+        EXPECT_FALSE(timer->Enabled());
     EXPECT_EQ(Windows().MainLinkLabel.Caption(), "OffLine");
+    EXPECT_EQ(Windows().MainLinkLabel.Hint(), "设备未连接");
+    ASSERT_FALSE(Windows().Layouts.empty());
+    EXPECT_EQ(Windows().Layouts.back(), Model().DevParams[0][15] & 0xff) << "laid out for the configuration";
     // Without acknowledgement a keep-alive still goes out every 20 slow counts.
     const auto keepAlives = TimesOf([&](const SimRequest& r) { return IsKeepAlive(r); });
     EXPECT_GE(std::count_if(keepAlives.begin(), keepAlives.end(), [&](int64_t t) { return t > silentFrom + 1000; }), 4);

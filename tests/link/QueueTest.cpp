@@ -187,15 +187,27 @@ TEST_F(Changes, StoreRequestGoesOutAtOnceAndDropsTheQueue)
     EXPECT_FALSE(Windows().StatusVisible);
 }
 
-TEST_F(Changes, LoadAndRestoreEndWithANewReadAll)
+TEST_F(Changes, LoadAndRestoreGoOutAtOnceDropTheQueueAndEndWithANewReadAll)
 {
     for (int code : {14, 32}) {
+        const int value = code == 32 ? 85 : 6;
+        HoldTheNextReply();
+        Link().AckFlag = 1;
+        Form.ParamChanged(0x0101, 1);  // in flight
+        for (int i = 0; i < 3; ++i)
+            Form.ParamChanged(0x0201 + i, i);
+        ASSERT_FALSE(Link().ParamQueue.Empty());
         Sim.Params[2][5] = 111;  // changed on the processor's side
         const size_t from = Sim.Received.size();
-        Form.ParamChanged(code, code == 32 ? 85 : 6);
+        Sim.WaitedRequestMs = 2000;
+        Form.ParamChanged(code, value);
+        EXPECT_EQ(Writes(from), (std::vector<std::pair<int, int>>{{code, value}})) << code;
+        EXPECT_TRUE(Link().ParamQueue.Empty());
         EXPECT_EQ(Link().LinkState, lsPresent);
         EXPECT_TRUE(Windows().StatusVisible);
         EXPECT_EQ(Windows().StatusText, code == 14 ? "Status：Load Waiting..." : "Status：Recovery Waiting...");
+        Advance(1000);
+        EXPECT_GE(Windows().StatusPercent, 20) << "the wait shows its progress";
         ASSERT_TRUE(AdvanceUntil([] { return Link().LinkState == lsLinked; }, 20000)) << code;
         int reads = 0;
         for (const SimRequest& r : RequestsFrom(from))
@@ -203,6 +215,7 @@ TEST_F(Changes, LoadAndRestoreEndWithANewReadAll)
         EXPECT_EQ(reads, 104) << "a full read-all";
         EXPECT_EQ(Model().DevParams[2][5], Sim.Params[2][5]);
         EXPECT_NE(Model().DevParams[2][5], 111);
+        EXPECT_EQ(Writes(from).size(), 1u) << "the dropped changes never went out";
     }
 }
 
@@ -217,6 +230,8 @@ TEST_F(Changes, WaitNeverAcknowledgedEndsAfterAbout260Seconds)
     EXPECT_GT(took, 250000);
     EXPECT_LT(took, 270000);
     EXPECT_EQ(Link().LinkState, lsPresent);
+    for (ui::TTimer* timer : {Form.Timer1, Form.Timer2, Form.Timer3})
+        EXPECT_FALSE(timer->Enabled());
     EXPECT_TRUE(Dialogs.Calls().empty()) << "not linked: leDisconnected shows nothing";
 }
 

@@ -90,6 +90,25 @@ TEST_F(Transfer, PresetMemoryWriteWithBlockSize7EndsWithANewLink)
     EXPECT_EQ(Windows().PresetFileSaves, 0);
 }
 
+TEST_F(Transfer, PresetMemoryPieceWithoutReplyIsNotRepeatedAndTheTransferGivesUp)
+{
+    Link().BlockSize = 7;
+    const size_t from = Sim.Received.size();
+    Form.LinkEvent(leImageRead);
+    ASSERT_TRUE(AdvanceUntil([&] { return AddressesFrom(from, SubImageRead).size() == 5; }, 5000));
+    Sim.Faults.Silent = true;  // the reply to this piece is on its way, later ones are lost
+    const size_t lostFrom = Sim.Received.size();
+    const int64_t start = Now();
+    ASSERT_TRUE(AdvanceUntil([&] { return !Dialogs.Calls().empty(); }, 20000));
+    EXPECT_EQ(Dialogs.Texts(), (std::vector<std::string>{"Connection failed!"}));
+    EXPECT_EQ(Link().LinkState, lsPresent);
+    EXPECT_FALSE(Form.Timer3->Enabled());
+    EXPECT_EQ(RequestsFrom(lostFrom).size(), 1u) << "one request, never repeated";
+    // 11 ticks to notice, 100 more to give up, 50 ms each, after the next tick.
+    EXPECT_NEAR(static_cast<double>(Now() - start), 111 * 50.0 + 50.0, 51.0);
+    EXPECT_EQ(Windows().PresetFileSaves, 0);
+}
+
 TEST_F(Transfer, PiecesBeyondThePresetImageAreBounded)
 {
     Link().BlockSize = 12;  // blocks 7 to 10 lie past the end of the image
