@@ -1,5 +1,6 @@
 // Read-all against the processor simulator in virtual time: the pump ticks it took against the
 // protocol's minimum of one tick per request round, and the CPU time of reply handling per frame.
+#include "platform/ui/Timer.h"
 #include "tests/support/LinkFixture.h"
 
 #include <cstdio>
@@ -16,9 +17,8 @@ int main()
         LinkFixture f;
         f.StartUsb();
         f.AdvanceUntil([] { return Link().HandshakeAnswered == 1; }, 2000);
-        f.AdvanceUntil([] { return Link().LinkState == lsPresent && Link().TransferItemCount == 12 &&
-                                   Link().ReplyState == rsIdle; },
-                       2000);  // the connect tick sent the first request
+        // The connect tick starts the pump and sends the first request.
+        f.AdvanceUntil([&f] { return f.Form.Timer2->Enabled(); }, 2000);
         const int64_t start = f.Now();
         f.DeliveryNs = 0;
         f.Delivered = 0;

@@ -315,6 +315,17 @@ TEST_F(Frames, NothingIsWrittenWithoutADeviceOrAnOpenPort)
     EXPECT_TRUE(serial.Writes.empty());
 }
 
+TEST_F(Frames, SerialDataFrameReachingBeyondTheBufferSendsNothing)
+{
+    UseSerial();
+    for (int length : {-1, 0, 4, 62, 200})
+        form.SendDataFrame(CmdWrite, SubParamsWrite, length);
+    EXPECT_TRUE(serial.Writes.empty());
+    form.SendDataFrame(CmdWrite, SubParamsWrite, 61);  // the longest that fits: 64 bytes
+    ASSERT_EQ(serial.Writes.size(), 1u);
+    EXPECT_EQ(serial.Writes[0].size(), 64u);
+}
+
 TEST_F(Frames, FailedUsbWriteIsLoggedOnly)
 {
     hid.Fail = true;

@@ -5,9 +5,17 @@
 #include "model/TextHelpers.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 namespace {
+// CPU time of the window thread, so that a busy machine does not inflate the handling time.
+int64_t ThreadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 // Fresh process-wide state before the members are built.
 ui::VirtualClock& FreshClock()
 {
@@ -33,14 +41,14 @@ LinkFixture::~LinkFixture() = default;
 void LinkFixture::Deliver()
 {
     for (SimOutput& out : Sim.TakeDue()) {
-        const auto start = std::chrono::steady_clock::now();
+        const int64_t start = ThreadCpuNs();
         if (out.Via == SimVia::Usb) {
             Form.HidCtlDeviceData(&Hid, out.Bytes[0], out.Bytes.data() + 1, static_cast<int>(out.Bytes.size()) - 1);
         } else if (Serial.OnSimulator()) {
             Serial.Input.append(out.Bytes.begin(), out.Bytes.end());
             Form.SerialPortRxChar(static_cast<int>(Serial.Input.size()));
         }
-        DeliveryNs += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+        DeliveryNs += ThreadCpuNs() - start;
         ++Delivered;
     }
 }
