@@ -1,6 +1,7 @@
 // Timing of the chart redraws on the shipped 690 x 228 chart: a full equaliser redraw (nine bands),
 // a full crossover redraw (sixteen filters) and the single-band redraw that runs every 20 ms while a
-// marker is dragged. Prints the median and the best time per redraw.
+// marker is dragged. Prints the median and the best time per redraw, and the single-band redraw
+// against its aim of 2 ms (the drag applies every 20 ms).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +16,9 @@
 #include "platform/ui/Bitmap.h"
 
 namespace {
+
+constexpr double SingleBandAimMs = 2.0;
+constexpr double ApplyTickMs = 20.0;
 
 struct Timing {
     double median;
@@ -75,14 +79,18 @@ int main()
 
     const int rounds = 200;
     Report("equaliser, all nine bands", Measure([](int) { DrawEQResponse(EqAllBands, 5); }, rounds));
-    Report("equaliser, one band while dragged", Measure([](int i) {
-               Model().ShownParams[5][BandFieldIndex(24, 4, EqFieldFreq)] = 100 + i % 150;
-               DrawEQResponse(4, 5);
-           }, rounds));
+    const Timing drag = Measure([](int i) {
+        Model().ShownParams[5][BandFieldIndex(EQBaseSlot[5], 4, EqFieldFreq)] = 100 + i % 150;
+        DrawEQResponse(4, 5);
+    }, rounds);
+    Report("equaliser, one band while dragged", drag);
     Report("crossover, all sixteen filters", Measure([](int) { DrawXOResponse(20, 7); }, rounds));
     Report("crossover, one output while dragged", Measure([](int i) {
                Model().ShownParams[7][OutHighPassFreq] = 20 + i % 150;
                DrawXOResponse(9, 7);
            }, rounds));
+    std::printf("single-band redraw: median %.3f ms, %s the %.0f ms aim (%.0f%% of the %.0f ms apply tick)\n",
+                drag.median, drag.median <= SingleBandAimMs ? "within" : "OVER", SingleBandAimMs,
+                100 * drag.median / ApplyTickMs, ApplyTickMs);
     return 0;
 }

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int EqBands = 9;
+// Bands 9 and 10 stand for the crossover filters, which the equaliser chart does not draw.
+constexpr int XoHighPassBand = 9, XoLowPassBand = 10;
 
 void Column(ui::TCanvas& c, int x, int y1, int y2)
 {
@@ -47,15 +49,15 @@ void DrawResponseCurve(const GraphImage& image, ui::TArgb colour, float width, c
 
 void DrawEQResponse(uint8_t band, uint8_t channel)
 {
-    if (Model().RefreshBusy == 1 || (band >= EqBands && band != EqAllBands))
+    if (Model().RefreshBusy == 1 || band == XoHighPassBand || band == XoLowPassBand)
         return;
     if (channel == 0 || channel > LastChannel)
         return;
-    const int r = LoadChannelFilters(channel, 0);
-    if (r == 0)
-        return;
     const ChartContext& chart = ChartFrame().EqChart;
-    if (!InitChart(chart, 2))
+    if (!chart.Image.Usable())  // a chart without room is neither loaded nor drawn
+        return;
+    const int r = LoadChannelFilters(channel, 0);
+    if (r == 0 || !InitChart(chart, 2))
         return;
     const GraphImage& image = chart.Image;
     CurveArrayState& a = CurveArrays();
@@ -104,12 +106,14 @@ void DrawEQResponse(uint8_t band, uint8_t channel)
         image.Changed();
         return;
     }
-    if (band != EqAllBands)
+    // Only a band of the chart is filled; any other number redraws the stored curves' sum.
+    const bool filled = band < EqBands;
+    if (filled)
         SetChartPen(image, EqFillColour, 3);
     for (int i = 0; i <= PointCount; ++i) {
         ui::TPoint& p = a.EqPoints[size_t(i)];
         p.Y = RoundPx(DbToY(sum[size_t(i)]));
-        if (band == EqAllBands)
+        if (!filled)
             continue;
         const int yb = RoundPx(DbToY(a.Curves[band][size_t(i)]));
         if (yb != y0)

@@ -13,7 +13,8 @@ constexpr ui::TArgb EqDimmedColour = 0xFF7A7A00;
 constexpr ui::TColor EqFillColour = ui::RGB(50, 50, 50);
 constexpr int EqAllBands = 20;
 
-// Band 0 to 8: redraw after a change of that band; 20: recompute and redraw all bands.
+// Band 0 to 8: redraw after a change of that band; 20: recompute and redraw all bands; 9 and 10
+// (crossover filters): nothing; any other band: redraw the sum of the stored curves, unfilled.
 void DrawEQResponse(uint8_t band, uint8_t channel);
 
 // The antialiased cardinal curve (tension 0.5) through points of a chart.

@@ -14,7 +14,7 @@ FilterCurveState& State()
     return state;
 }
 
-constexpr int GridSize = 512;      // prototype angles 0 to 511
+constexpr int GridSize = PrototypeAngles;
 constexpr int Centre = 256;        // the prototype's own frequency, at w = pi / 2
 constexpr double MaxGainDb = 60;   // levels beyond this are no longer a display matter
 
@@ -25,18 +25,13 @@ const double S = std::sin(double(HalfPi));
 const float Step = float(M_PI / 512);
 
 using Grid = std::array<float, GridSize>;
-using Levels = std::array<float, GridSize>;
-
-struct Biquad {
-    float b0, b1, b2, a0, a1, a2;
-};
 
 Biquad MakeBiquad(double b0, double b1, double b2, double a0, double a1, double a2)
 {
     return {float(b0), float(b1), float(b2), float(a0), float(a1), float(a2)};
 }
 
-Grid PeakingGrid()
+Grid MakePeakingGrid()
 {
     Grid g{};
     for (int k = 0; k < GridSize; ++k)
@@ -82,26 +77,36 @@ Grid MakeSectionGrid()
     return g;
 }
 
-const Grid& ShelfGrid()
+const Grid& GridOf(PrototypeGrid kind)
 {
-    static const Grid g = MakeShelfGrid();
-    return g;
+    static const Grid peaking = MakePeakingGrid(), shelf = MakeShelfGrid(), section = MakeSectionGrid();
+    switch (kind) {
+    case PrototypeGrid::Shelf: return shelf;
+    case PrototypeGrid::Section: return section;
+    default: return peaking;
+    }
 }
 
-const Grid& SectionGrid()
+// The sums of a polynomial's coefficients that its squared magnitude is built from; worked out in
+// double and held as floats (at high Q the float additions alone would lift a peak by a decibel).
+struct Sums {
+    float s, t;
+};
+
+Sums PolySums(double c0, double c1, double c2)
 {
-    static const Grid g = MakeSectionGrid();
-    return g;
+    return {float((c0 + c1 + c2) * (c0 + c1 + c2)), float((c0 + c2) * c1 + 4 * c0 * c2)};
 }
+
+} // namespace
 
 // Squared magnitudes of numerator and denominator from the identity with phi = (2 sin(w/2))^2.
-Levels Evaluate(const Biquad& q, const Grid& grid)
+PrototypeLevelRun PrototypeLevels(const Biquad& q, PrototypeGrid kind)
 {
-    const float sb = float(double(q.b0 + q.b1 + q.b2) * double(q.b0 + q.b1 + q.b2));
-    const float sa = float(double(q.a0 + q.a1 + q.a2) * double(q.a0 + q.a1 + q.a2));
-    const float tb = float(double(q.b0 + q.b2) * q.b1 + 4.0 * q.b0 * q.b2);
-    const float ta = float(double(q.a0 + q.a2) * q.a1 + 4.0 * q.a0 * q.a2);
-    Levels v{};
+    const Grid& grid = GridOf(kind);
+    const auto [sb, tb] = PolySums(q.b0, q.b1, q.b2);
+    const auto [sa, ta] = PolySums(q.a0, q.a1, q.a2);
+    PrototypeLevelRun v{};
     for (int k = 0; k < GridSize; ++k) {
         const double half = 2 * std::sin(double(grid[k]) / 2);
         const double phi = float(half * half);
@@ -117,7 +122,9 @@ Levels Evaluate(const Biquad& q, const Grid& grid)
     return v;
 }
 
-void Slide(float* dest, const Levels& v, int freq)
+namespace {
+
+void Slide(float* dest, const PrototypeLevelRun& v, int freq)
 {
     const int p = RoundPx(FreqToPoint(freq));
     for (int j = 0; j <= PointCount; ++j)
@@ -163,7 +170,7 @@ Biquad Section(float q, int kind, bool high)
 
 void SectionCurve(float* dest, int freq, float q, int kind, bool high)
 {
-    Slide(dest, Evaluate(Section(q, kind, high), SectionGrid()), std::max(freq, 10));
+    Slide(dest, PrototypeLevels(Section(q, kind, high), PrototypeGrid::Section), std::max(freq, 10));
 }
 
 using SectionFn = void (*)(float*, int, float, int);
@@ -246,8 +253,7 @@ void PeakingCurve(float* Dest, int Freq, float Q, float Gain)
     const double a = std::pow(10.0, SafeGain(Gain) / 40);
     const double alpha = S / (2 * q);
     const Biquad bq = MakeBiquad(1 + alpha * a, -2 * C, 1 - alpha * a, 1 + alpha / a, -2 * C, 1 - alpha / a);
-    static const Grid grid = PeakingGrid();
-    Slide(Dest, Evaluate(bq, grid), Freq);
+    Slide(Dest, PrototypeLevels(bq, PrototypeGrid::Peaking), Freq);
 }
 
 void ShelfCurve(float* Dest, int Freq, float Gain, float Q, bool high)
@@ -266,7 +272,7 @@ void ShelfCurve(float* Dest, int Freq, float Gain, float Q, bool high)
         bq = MakeBiquad(a * ((a + 1) - (a - 1) * C + r), 2 * a * ((a - 1) - (a + 1) * C),
                         a * ((a + 1) - (a - 1) * C - r), (a + 1) + (a - 1) * C + r,
                         -2 * ((a - 1) + (a + 1) * C), (a + 1) + (a - 1) * C - r);
-    Slide(Dest, Evaluate(bq, ShelfGrid()), Freq);
+    Slide(Dest, PrototypeLevels(bq, PrototypeGrid::Shelf), Freq);
 }
 
 void LowPassCurve(float* Dest, int Freq, float Q, int kind)

@@ -3,6 +3,7 @@
 // 0 to 512. Every filter is a digital biquad prototype designed at a quarter of its sampling rate,
 // evaluated over a fixed grid of angles and slid along the chart so its centre lands on the point of
 // the filter's frequency.
+#include <array>
 #include <cstdint>
 
 // Type codes of a curve.
@@ -28,6 +29,20 @@ enum SectionKind { skFlat = 0, skBessel = 1, skButterworth = 2, skGivenQ = 4, sk
 
 // A curve holds at least CurvePoints levels; points 0 to 512 are written.
 constexpr int CurvePoints = 513;
+
+// A prototype's coefficients, numerator b and denominator a, held as 32-bit floats.
+struct Biquad {
+    float b0, b1, b2, a0, a1, a2;
+};
+
+// The angle grids the prototypes are evaluated on: 512 angles each, the centre (pi / 2) at 256.
+enum class PrototypeGrid { Peaking, Shelf, Section };
+constexpr int PrototypeAngles = 512;
+using PrototypeLevelRun = std::array<float, PrototypeAngles>;
+
+// The prototype's level in dB at each angle of the grid. Where the squared magnitude of the
+// numerator or denominator is not positive the level before it is kept (0 at the first angle).
+PrototypeLevelRun PrototypeLevels(const Biquad& q, PrototypeGrid grid);
 
 struct FilterCurveState {
     int32_t BwOrder = 4;    // order of the Butterworth filter of a kind-7 section

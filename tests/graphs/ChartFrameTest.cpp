@@ -14,6 +14,16 @@ constexpr TColor Accent = ui::RGB(160, 160, 160), Minor = ui::RGB(100, 100, 100)
 
 class ChartFrameTest : public ChartFixture {
 protected:
+    // Every axis label: no owner, white text in no font style on the button face, drawn transparent.
+    static void ExpectLabelLook(ui::TLabel* label)
+    {
+        SCOPED_TRACE(label->Name());
+        EXPECT_EQ(label->Color(), ui::clBtnFace);
+        EXPECT_TRUE(label->Transparent());
+        EXPECT_EQ(label->Font().Color(), ui::clWhite);
+        EXPECT_EQ(label->Font().Style(), ui::TFontStyles(0));
+        EXPECT_EQ(label->Owner(), nullptr);
+    }
     ui::TLabel* Label(const std::string& name)
     {
         for (int k = 0; k < Eq.LabelPanel->ControlCount(); ++k)
@@ -114,8 +124,7 @@ TEST_F(ChartFrameTest, AxisLabelsNamedPlacedAndMadeOnce)
         EXPECT_EQ(label->Width(), 32);
         EXPECT_EQ(label->Height(), 13);
         EXPECT_EQ(label->Alignment(), ui::taRightJustify);
-        EXPECT_TRUE(label->Transparent());
-        EXPECT_EQ(label->Font().Color(), ui::clWhite);
+        ExpectLabelLook(label);
         EXPECT_EQ(label->Visible(), i < 8) << yTexts[i];
     }
     const char* xTexts[] = {"20Hz", "50Hz", "100Hz", "200Hz", "500Hz", "1KHz", "2KHz", "5KHz", "10KHz", "20KHz"};
@@ -127,7 +136,9 @@ TEST_F(ChartFrameTest, AxisLabelsNamedPlacedAndMadeOnce)
         EXPECT_EQ(label->Left(), xLefts[i - 11]) << xTexts[i - 11];
         EXPECT_EQ(label->Top(), 243);
         EXPECT_EQ(label->Width(), 36);
+        EXPECT_EQ(label->Height(), 13);
         EXPECT_EQ(label->Alignment(), ui::taCenter);
+        ExpectLabelLook(label);
         EXPECT_TRUE(label->Visible());
     }
     // A second creation makes no second set.

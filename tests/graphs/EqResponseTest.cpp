@@ -34,7 +34,7 @@ protected:
 TEST_F(EqResponseTest, NothingDrawnOrLoadedWhenItMustNotBe)
 {
     struct Case { int band, channel, busy; };
-    const Case cases[] = {{20, 1, 1}, {9, 1, 0}, {10, 1, 0}, {20, 0, 0}, {20, 13, 0}, {15, 1, 0}, {3, 255, 0}};
+    const Case cases[] = {{20, 1, 1}, {9, 1, 0}, {10, 1, 0}, {20, 0, 0}, {20, 13, 0}, {3, 255, 0}};
     for (const Case& c : cases) {
         Model().RefreshBusy = uint8_t(c.busy);
         CurveArrays().BandFreq[0] = -1;
@@ -61,7 +61,7 @@ TEST_F(EqResponseTest, FlatBandsGiveAYellowLineOnTheZeroRowAndNoFill)
     EXPECT_EQ(pts[512].X, 690);
     for (const ui::TPoint& p : pts)
         ASSERT_EQ(p.Y, 65);
-    EXPECT_TRUE(Yellowish(At(Eq.Image, 300, 65)));
+    ExpectLineAcross(Eq.Image, 300, 65, EqCurveColour, 1.8, ui::RGB(244, 244, 0));  // over the grid row
     EXPECT_EQ(CountColour(Fill), 0);
     EXPECT_EQ(At(Eq.Image, 300, 100), ui::clBlack);
     EXPECT_EQ(At(Eq.Image, 408, 100), ui::RGB(160, 160, 160));  // the grid is drawn
@@ -92,6 +92,36 @@ TEST_F(EqResponseTest, EditedBandIsFilledUnderTheSummedCurve)
     EXPECT_EQ(At(Eq.Image, 650, 60), ui::clBlack);
 }
 
+TEST_F(EqResponseTest, OtherBandNumbersRedrawTheStoredSumUnfilled)
+{
+    for (int band : {11, 15, 19, 255}) {
+        SCOPED_TRACE(band);
+        SetBand(1, 3, 0, 125, 12.0);  // 218 Hz, +12 dB
+        DrawEQResponse(EqAllBands, 1);
+        SetBand(1, 3, 0, 125, 0.0);   // changed in the image but not redrawn
+        SetBand(1, 0, 0, 400, 0.0);   // a frequency index above the table
+        for (ui::TLabel* m : Eq.Markers)
+            m->SetVisible(true);
+        const int markerTop = Eq.Markers[3]->Top();
+        const auto curves = CurveArrays().Curves;
+
+        DrawEQResponse(uint8_t(band), 1);
+        // Loaded (with the write-back), the markers of no band hidden, no curve recomputed.
+        EXPECT_EQ(CurveArrays().BandGain[3], 0.0f);
+        EXPECT_EQ(Model().ShownParams[1][BandFieldIndex(24, 0, EqFieldFreq)], 361);
+        for (int m = 9; m < 17; ++m)
+            EXPECT_FALSE(Eq.Markers[m]->Visible()) << m;
+        EXPECT_TRUE(Eq.Markers[3]->Visible());
+        EXPECT_EQ(Eq.Markers[3]->Top(), markerTop);
+        EXPECT_EQ(CurveArrays().Curves, curves);
+        // The stored curves' sum drawn over the grid, with no fill.
+        EXPECT_EQ(CurveArrays().EqPoints[203].Y, 0);
+        EXPECT_TRUE(Yellowish(At(Eq.Image, Column(203), 0)));
+        EXPECT_EQ(At(Eq.Image, 408, 100), ui::RGB(160, 160, 160));
+        EXPECT_EQ(CountColour(Fill), 0);
+    }
+}
+
 TEST_F(EqResponseTest, SingleBandRedrawSumsTheStoredCurves)
 {
     SetBand(1, 3, 0, 125, 12.0);
@@ -120,7 +150,18 @@ TEST_F(EqResponseTest, BypassViewShowsTheDimmedSumAndAFlatLine)
         dimmed |= ui::GetRValue(c) >= 80 && ui::GetRValue(c) <= 130 && ui::GetBValue(c) < 45;
     }
     EXPECT_TRUE(dimmed);
+    // The grid lies over the fill and the dimmed curve: the 200 Hz column, with the fill on either
+    // side of it, is grey all the way down except where the flat line crosses it.
+    EXPECT_EQ(At(Eq.Image, 265, 20), Fill);
+    EXPECT_EQ(At(Eq.Image, 267, 20), Fill);
+    for (int y = 1; y < 227; ++y) {
+        if (y >= 64 && y <= 66)
+            continue;
+        ASSERT_EQ(At(Eq.Image, 266, y), ui::RGB(100, 100, 100)) << y;
+    }
     EXPECT_TRUE(Yellowish(At(Eq.Image, peak, 65)));
+    // The flat line over the dot of fill a column of no height leaves.
+    ExpectLineAcross(Eq.Image, 650, 65, EqCurveColour, 1.8, ui::RGB(244, 244, 0), Fill);
     for (const ui::TPoint& p : CurveArrays().EqPoints)
         ASSERT_EQ(p.Y, 65);
     // Another channel shown in the window: the normal view.
@@ -173,10 +214,16 @@ TEST_F(EqResponseTest, WildImageValuesDrawWithoutFault)
     DrawEQResponse(4, 1);
     for (const ui::TPoint& p : CurveArrays().EqPoints)
         EXPECT_LE(std::abs(p.Y), 1000000);
-    // A chart too small to draw on: nothing happens.
-    ui::TBitmap tiny(0, 0);
-    ChartFrame().EqChart.Image = {&tiny, nullptr};
-    DrawEQResponse(EqAllBands, 1);
+    // A chart too small to draw on: nothing is loaded, drawn or placed.
+    SetBand(1, 2, 0, 999, 6.0);
+    const GraphRecord before = RecordGraphState();
+    ui::TBitmap tiny(0, 0), flat(690, 1);
+    for (ui::TBitmap* image : {&tiny, &flat}) {
+        ChartFrame().EqChart.Image = {image, nullptr};
+        DrawEQResponse(EqAllBands, 1);
+        DrawEQResponse(4, 1);
+        EXPECT_EQ(ChangedParts(before), "") << image->Height();
+    }
 }
 
 } // namespace

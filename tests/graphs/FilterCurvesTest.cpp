@@ -258,6 +258,53 @@ TEST(FilterCurvesTest, WildValuesStayFiniteAndInBounds)
     EXPECT_EQ(shortCurve[0], GuardedCurve::Sentinel);
 }
 
+TEST(FilterCurvesTest, HighQPeaksHoldTheirCoefficientSumsAsFloats)
+{
+    // Near the centre of a narrow peak the squared magnitudes cancel almost to nothing, so how the
+    // coefficient sums are rounded shows: summed in double and held as floats, a +12 dB peak at
+    // Q 121 (drawn as 115) reads +12.11 dB and at Q 50 +11.96 dB; summed as floats +13.15 and +12.13.
+    struct Case { float q; double drawnQ; double centre; };
+    const Case cases[] = {{121, 115, 12.111}, {50, 50, 11.956}};
+    for (const Case& c : cases) {
+        const GuardedCurve curve = Calc(1000, ftPeaking, c.q, 12);
+        EXPECT_NEAR(curve[P1k], c.centre, 0.01) << c.q;
+        // Within a decibel of the exact response at the centre, and close to it a few points away.
+        EXPECT_NEAR(curve[P1k], OracleDb(Peaking(c.drawnQ, 12), M_PI / 2), 1.0) << c.q;
+        for (int d : {-40, -10, 10, 40})
+            EXPECT_NEAR(curve[P1k + d], OracleDb(Peaking(c.drawnQ, 12), PeakingAngle(256 + d)), 0.05)
+                << c.q << " d " << d;
+    }
+}
+
+TEST(FilterCurvesTest, MagnitudesThatAreNotPositiveKeepTheLevelBefore)
+{
+    // A deep, narrow cut (a wild gain held to -60 dB, Q 128 drawn as 116): at the centre the
+    // numerator's float sums cancel below zero, and the centre keeps its left neighbour's level.
+    const GuardedCurve cut = Calc(1000, ftPeaking, 128, -1000);
+    EXPECT_EQ(cut[P1k], cut[P1k - 1]);
+    EXPECT_NEAR(cut[P1k - 1], OracleDb(Peaking(116, -60), PeakingAngle(255)), 0.5);
+    EXPECT_NEAR(cut[P1k + 1], cut[P1k - 1], 0.5);  // the two sides mirror each other
+
+    // Zeros on the unit circle: at w = 0 (the first angle) the level is 0; at pi / 2 it is the
+    // level of the angle before.
+    struct Case { const char* name; Biquad q; int k; double held; };
+    const Case cases[] = {
+        {"numerator zero at w = 0", {1, -2, 1, 1, 0, 0}, 0, 0},
+        {"denominator zero at w = 0", {1, 0, 0, 1, -2, 1}, 0, 0},
+        {"numerator zero at pi/2", {1, 0, 1, 1, 0, 0}, 256, OracleDb({1, 0, 1, 1, 0, 0}, PeakingAngle(255))},
+    };
+    for (const Case& c : cases) {
+        const PrototypeLevelRun v = PrototypeLevels(c.q, PrototypeGrid::Peaking);
+        const Coeffs k = {c.q.b0, c.q.b1, c.q.b2, c.q.a0, c.q.a1, c.q.a2};
+        EXPECT_NEAR(v[size_t(c.k)], c.held, 0.01) << c.name;
+        for (int n : {c.k - 1, c.k + 1, 511}) {
+            if (n < 0)
+                continue;
+            EXPECT_NEAR(v[size_t(n)], OracleDb(k, PeakingAngle(n)), 0.05) << c.name << " k " << n;
+        }
+    }
+}
+
 TEST(FilterCurvesTest, SectionsDirectlyAndButterworthParts)
 {
     // A first-order section at its own point is -3.01 dB; kind 0 is flat.

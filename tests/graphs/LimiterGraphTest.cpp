@@ -109,15 +109,20 @@ TEST_F(LimiterGraphTest, BadValuesAndChannelsAreHeldOrRefused)
     EXPECT_EQ(g.KneeX, 63);
     EXPECT_EQ(g.EndY, 0);
 
+    // Channels that are no outputs, and images without room: nothing drawn, placed or changed.
     RMSImage.Canvas().Brush().SetColor(ui::clRed);
     RMSImage.Canvas().FillRect(ui::Rect(0, 0, 253, 253));
+    const GraphRecord before = RecordGraphState();
     for (int code : {0, 4 * 256 + 14, 13 * 256, -256}) {
         ShowLimiterCurve(Image(), code);
         EXPECT_EQ(At(RMSImage, 100, 100), ui::clRed) << code;
     }
     EXPECT_EQ(LimiterGraph().CurrentLimiterChannel, 12);
-    ui::TBitmap empty(0, 0);
+    ui::TBitmap empty(0, 0), line(253, 1);
     ShowLimiterCurve(GraphImage{&empty, nullptr}, 5 * 256);
+    ShowLimiterCurve(GraphImage{&line, nullptr}, 5 * 256);
+    EXPECT_EQ(At(line, 100, 0), ui::clWhite);
+    EXPECT_EQ(ChangedParts(before), "");
 }
 
 } // namespace

@@ -138,6 +138,25 @@ TEST_F(RoutingTest, NoSelectionTurnsEveryPointSilver)
         EXPECT_EQ(p->Color(), ui::clSilver);
 }
 
+TEST_F(RoutingTest, ImageWithoutRoomIsNotDrawn)
+{
+    Route(0, 0);
+    for (auto* p : InputPoints)
+        p->SetColor(ui::clRed);
+    const GraphRecord before = RecordGraphState();
+    ui::TBitmap empty(0, 0), line(141, 1);
+    for (ui::TBitmap* image : {&empty, &line}) {
+        DrawRouting(0, GraphImage{image, nullptr}, 0, 0, 10, 10);
+        EXPECT_EQ(ChangedParts(before), "") << image->Height();
+    }
+    EXPECT_EQ(At(line, 50, 0), ui::clWhite);
+    // A hit still selects the route; only the picture is left out.
+    Routing().RoutingImage = {&empty, nullptr};
+    EXPECT_EQ(HitRoutingLine(72, 38), 1);
+    EXPECT_EQ(ChangedParts(before), "RoutingSelection");
+    EXPECT_EQ(Routing().RoutingSelection, 768);
+}
+
 TEST(LineYAtTest, SinglePrecisionSlopeAndEvenHalves)
 {
     EXPECT_EQ(LineYAt(0, -253, 63, 1.0), -190);

@@ -90,11 +90,8 @@ TEST_F(XoResponseTest, OpeningForAnOutputFillsUnderItsCurve)
     SetFilters(2, 0, 20, 0, 361);
     DrawXOResponse(20, 7);
     SavePng(Xo.Image, "xo-open3.png");
-    // Both filters OFF: a flat curve on the 0 dB row, 0xFFFFFF00 and 1.8 wide.
-    const TColor line = At(Xo.Image, 300, 65);
-    EXPECT_GE(ui::GetRValue(line), 200);
-    EXPECT_GE(ui::GetGValue(line), 200);
-    EXPECT_LT(ui::GetBValue(line), 60);
+    // Both filters OFF: a flat curve on the 0 dB row, 0xFFFFFF00 and 1.8 wide, over the grid row.
+    ExpectLineAcross(Xo.Image, 300, 65, XoCurveColours[2], 1.8, ui::RGB(255, 255, 0));
     EXPECT_EQ(At(Xo.Image, 300, 67), ui::clBlack);
     EXPECT_EQ(At(Xo.Image, 300, 68), ui::RGB(64, 64, 0));
     EXPECT_EQ(At(Xo.Image, 300, 200), ui::RGB(64, 64, 0));
@@ -114,7 +111,7 @@ TEST_F(XoResponseTest, OtherVisibleOutputsLieUnderTheGridAndTheDrawnOneOnTop)
     SetFilters(4, 6, 204, 0, 361);  // output 5: 24 dB Linkwitz-Riley high-pass at 1 kHz
     CurveArrays().XoCurveVisible[4] = 1;
     DrawXOResponse(20, 7);
-    SetFilters(2, 2, 168, 0, 361);  // output 3: 12 dB Butterworth high-pass at 500 Hz
+    SetFilters(2, 2, 168, 6, 288);  // output 3: 12 dB Butterworth high-pass at 500 Hz, low-pass at 5 kHz
     DrawXOResponse(9, 7);
     SavePng(Xo.Image, "xo-two.png");
 
@@ -128,6 +125,15 @@ TEST_F(XoResponseTest, OtherVisibleOutputsLieUnderTheGridAndTheDrawnOneOnTop)
         teal |= ui::GetRValue(c) < 40 && ui::GetGValue(c) > 60 && ui::GetBValue(c) > 60;
     }
     EXPECT_TRUE(teal);
+    // At 730 Hz (point 282, column 380) output 5's curve runs through output 3's fill and lies over it.
+    const int y3at380 = CurveArrays().XoPoints[2][282].Y, y5at380 = CurveArrays().XoPoints[4][282].Y;
+    ASSERT_GT(y5at380, y3at380 + 10);
+    EXPECT_EQ(At(Xo.Image, 380, y5at380 - 8), ui::RGB(64, 64, 0));
+    EXPECT_GT(ui::GetBValue(At(Xo.Image, 380, y5at380)), 40);
+    EXPECT_EQ(At(Xo.Image, 380, y5at380 + 8), ui::RGB(64, 64, 0));
+    // At 16 kHz output 5 is flat on the 0 dB row, 1.2 wide under the grid row, and output 3 lies
+    // far below the chart.
+    ExpectLineAcross(Xo.Image, 650, 65, XoCurveColours[4], 1.2, ui::RGB(160, 160, 160));
     // Output 3's curve lies on top of the 500 Hz grid column.
     const int p3 = RoundPx(FreqToPoint(500));
     const int y3 = CurveArrays().XoPoints[2][size_t(p3)].Y;
@@ -146,16 +152,24 @@ TEST_F(XoResponseTest, HiddenOutputsAreNeitherDrawnNorFilled)
 {
     OpenFor(2);
     CurveArrays().XoCurveVisible[2] = 0;  // the drawn output shows whatever its switch
-    SetFilters(0, 8, 204, 0, 361);        // output 1, hidden
-    SetFilters(2, 0, 20, 0, 361);
+    SetFilters(0, 0, 20, 0, 361);         // output 1, hidden: flat, above output 3 low in the chart
+    SetFilters(2, 8, 204, 0, 361);        // output 3: 48 dB Linkwitz-Riley high-pass at 1 kHz
     DrawXOResponse(20, 7);
-    const TColor line = At(Xo.Image, 300, 65);
-    EXPECT_GE(ui::GetRValue(line), 200);
-    int maroon = 0;
-    for (int y = 0; y < 228; ++y)
-        for (int x = 0; x < 690; ++x)
-            maroon += At(Xo.Image, x, y) == ui::RGB(128, 0, 0);
+    ExpectLineAcross(Xo.Image, 600, 65, XoCurveColours[2], 1.8, ui::RGB(255, 255, 0));
+    EXPECT_EQ(At(Xo.Image, 600, 68), ui::RGB(64, 64, 0));
+    // Neither output 1's curve (0xFF800000) nor its fill (32, 0, 0) is anywhere: no pixel leans red.
+    int maroon = 0, fill = 0, reddish = 0;
+    for (int y = 0; y < 228; ++y) {
+        for (int x = 0; x < 690; ++x) {
+            const TColor c = At(Xo.Image, x, y);
+            maroon += c == ui::RGB(128, 0, 0);
+            fill += c == ui::RGB(32, 0, 0);
+            reddish += ui::GetRValue(c) > ui::GetGValue(c) + 8;
+        }
+    }
     EXPECT_EQ(maroon, 0);
+    EXPECT_EQ(fill, 0);
+    EXPECT_EQ(reddish, 0);
 }
 
 TEST_F(XoResponseTest, ShadedAgainstAnotherCurrentOutput)
@@ -186,11 +200,30 @@ TEST_F(XoResponseTest, BadStoredValuesDrawAsOff)
     EXPECT_EQ(CurveArrays().XoType[1], 200);
     EXPECT_FLOAT_EQ(CurveArrays().XoFreq[0], 19.7f);
     EXPECT_EQ(Model().ShownParams[5][OutLowPassFreq], 361);
+    EXPECT_EQ(Model().ShownParams[5][OutHighPassFreq], -4);  // drawn within the table, never written
+    EXPECT_EQ(Model().ShownParams[5][OutHighPassType], 15);
+    EXPECT_EQ(Model().ShownParams[5][OutLowPassType], -1);
     for (int i = 0; i <= 512; ++i)
         ASSERT_EQ(CurveArrays().XoPoints[0][size_t(i)].Y, 65);
     CurveArrays().CurrentXoOutput = 77;  // not an output: taken as the drawn one
     DrawXOResponse(9, 5);
     EXPECT_EQ(At(Xo.Image, 300, 100), ui::RGB(32, 0, 0));
+}
+
+TEST_F(XoResponseTest, ChartWithoutRoomChangesNothing)
+{
+    OpenFor(2);
+    SetFilters(2, 2, 400, 6, 288);  // a frequency index above the table is not even written back
+    DrawXOResponse(20, 7);
+    SetFilters(2, 2, 400, 6, 288);
+    const GraphRecord before = RecordGraphState();
+    ui::TBitmap tiny(0, 0), flat(690, 1);
+    for (ui::TBitmap* image : {&tiny, &flat}) {
+        ChartFrame().XoChart.Image = {image, nullptr};
+        DrawXOResponse(20, 7);
+        DrawXOResponse(9, 7);
+        EXPECT_EQ(ChangedParts(before), "") << image->Height();
+    }
 }
 
 } // namespace
