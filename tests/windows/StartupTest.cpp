@@ -16,7 +16,8 @@ TEST_F(Startup, CreatesTheWindowsInTheirOrderWithTheirCaptionsAndBorders)
     for (int i = 0; i < ui::Application().ComponentCount(); ++i)
         if (auto* form = dynamic_cast<ui::TForm*>(ui::Application().Components(i)))
             order.push_back(form->Name());
-    EXPECT_EQ(order, (std::vector<std::string>{"Form1", "Form4", "Form6", "Form7", "Form2", "Form8"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Form1", "Form4", "Form6", "Form7", "Form2", "Form8", "Form11",
+                                               "Form12", "Form14"}));
     ASSERT_NE(AppWindows().Form9, nullptr);
     EXPECT_EQ(Form9(), AppWindows().Form9);
 
@@ -39,7 +40,8 @@ TEST_F(Startup, NoWindowIsShownBeforeTheLoopAndTheMainWindowShowsItsCaption)
         }
     }
     main->Show();
-    EXPECT_EQ(main->Caption(), "DSP 4 In 8 Out Preset: ");
+    // The start-up refresh names the current preset: number 1, the second, without a name yet.
+    EXPECT_EQ(main->Caption(), "DSP 4 In 8 Out   Preset:2-");
 }
 
 } // namespace
