@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/ControlTables.h"
 #include "model/ParamImages.h"
 #include "platform/ui/Canvas.h"
 
@@ -17,7 +18,6 @@ constexpr int CurveCapacity = 1201;     // levels per curve; points 0 to 512 are
 constexpr int CurveLastIndex = 1200;
 constexpr int XoPointCapacity = 2001;
 constexpr int XoCurveBase = 17;
-constexpr int OutputCount = 8;
 
 struct CurveArrayState {
     int32_t BandType[17]{};   // FilterType of band b (bands 0 to 8 are used)

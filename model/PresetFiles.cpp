@@ -1,8 +1,8 @@
 #include "model/PresetFiles.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -11,6 +11,10 @@
 #include "model/PresetFormat.h"
 #include "model/TextHelpers.h"
 #include "platform/ui/Dialogs.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -62,28 +66,61 @@ std::optional<std::string> ReadWholeFile(const std::string& name, bool& tooLarge
     return text;
 }
 
-// Writes the lines, each followed by CR LF, to a temporary file beside the target and renames it
-// over the target, so that a failed write never leaves a half-written preset.
+// Writes all of text to a descriptor; false on any failure (a full disk, a size limit).
+bool WriteAll(int fd, const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+// The mode a newly created file gets: read and write for all, less the process's mask.
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Makes a rename in the directory durable.
+void SyncDirectory(const fs::path& directory)
+{
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Writes the lines, each followed by CR LF, to a temporary file of its own beside the target,
+// flushes it to the disk and renames it over the target, so that a failed write or a crash never
+// leaves a half-written preset and never touches another file.
 bool WriteLinesReplacing(const std::string& name, const std::vector<std::string>& lines)
 {
-    const std::string temporary = name + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const std::string& line : lines)
-            out << line << "\r\n";
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, name, error);
-    if (error) {
-        fs::remove(temporary, error);
+    const fs::path target(name);
+    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string temporary = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return false;
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    bool written = WriteAll(fd, text) && ::fchmod(fd, NewFileMode()) == 0 && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    written = written && ::rename(temporary.c_str(), name.c_str()) == 0;
+    if (!written) {
+        ::unlink(temporary.c_str());
         return false;
     }
+    SyncDirectory(directory);
     return true;
 }
 

@@ -127,6 +127,8 @@ public:
 
     // Shows a window above the others without moving it (the editors' buttons and menu items).
     static void OpenWindow(ui::TForm* form);
+    // No point or route selected; the routing image redrawn without a rubber band.
+    static void ClearRouting();
 
 private:
     void CreateInputStrips();

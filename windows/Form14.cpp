@@ -87,3 +87,14 @@ ui::TComboBox* TForm14::ListBox(const std::string& name, int left, int top, int 
     box->SetStyle(ui::csDropDownList);
     return box;
 }
+
+void TForm14::ShowPresetLists(const std::vector<std::string>& entries, int current, const std::string& name)
+{
+    for (ui::TComboBox* box : {PresetModeBox, CurModeCombobox}) {
+        box->Items().Clear();
+        for (const std::string& entry : entries)
+            box->Items().Add(entry);
+    }
+    CurModeCombobox->SetItemIndex(current);
+    PresetModeEdit->SetText(name);
+}

@@ -8,6 +8,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 
+#include <string>
+#include <vector>
+
 class TForm14 : public ui::TForm {
 public:
     explicit TForm14(ui::TComponent* owner = nullptr);
@@ -23,6 +26,10 @@ public:
     TFrBmpButton *ProceedBtn = nullptr, *FrBmpButton2 = nullptr;
     // --- hidden: the file kind of the preset-file menu items (0 single, 1 all)
     ui::TComboBox* FileLoadTypeBox = nullptr;
+
+    // Both preset lists get the entries; the current-preset list selects current and the name
+    // edit shows name.
+    void ShowPresetLists(const std::vector<std::string>& entries, int current, const std::string& name);
 
 private:
     ui::TComboBox* ListBox(const std::string& name, int left, int top, int width);

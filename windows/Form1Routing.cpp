@@ -3,6 +3,8 @@
 
 #include "windows/Form1Build.h"
 
+#include "graphs/Routing.h"
+
 using namespace form1;
 
 namespace {
@@ -63,4 +65,10 @@ void TForm1::CreateRouting()
         *entry.item = item;
     }
     LineImage->SetPopupMenu(RoutePopupMenu1);
+}
+
+void TForm1::ClearRouting()
+{
+    Routing().RoutingSelection = 0;
+    DrawRouting(0, Routing().RoutingImage, 0, 0, 0, 0);
 }

@@ -58,6 +58,9 @@ public:
 
     // Centres the text of every framed edit; the first input's delay is the active delay edit.
     void FormCreate();
+    // Normalises the temperature text and shows beside each delay the distance sound travels in
+    // it. Any text is taken: what is not a number counts as 0.
+    void UpdateDistances();
 
 private:
     void CreateInputs();

@@ -2,10 +2,14 @@
 // whole-equaliser buttons below it, then one column per band.
 #include "windows/Form8.h"
 
+#include "windows/Binding.h"
 #include "windows/EditorBuild.h"
 #include "windows/EditorFaces.h"
 
 #include "graphs/ChartFrame.h"
+#include "graphs/EqResponse.h"
+#include "model/ModelHooks.h"
+#include "model/ParamImages.h"
 
 #include <array>
 
@@ -51,6 +55,7 @@ TForm8::TForm8(ui::TComponent* owner) : ui::TForm(owner)
     Timer1->SetEnabled(false);
     Timer1->SetInterval(20);
     OnClose = [this](ui::TObject* sender, ui::TCloseAction& action) { FormClose(sender, action); };
+    ChnEQAllPassBtn->OnClick = [this](ui::TObject* sender) { ChnEQAllPassBtnClick(sender); };
     FormCreate();
 }
 
@@ -220,4 +225,20 @@ void TForm8::FormCreate()
 void TForm8::FormClose(ui::TObject*, ui::TCloseAction&)
 {
     Timer1->SetEnabled(false);
+}
+
+void TForm8::ChnEQAllPassBtnClick(ui::TObject* Sender)
+{
+    auto* button = dynamic_cast<ui::TControl*>(Sender);
+    if (!button)
+        return;
+    const ParamCode code = button->Tag();
+    const int value = GetControlValue(button, 11);
+    const int channel = code / 256;
+    if (channel >= 0 && channel < ImageRows)
+        Model().EQAllPassFlags[channel] = value != 0;
+    if (ModelHook().ParamChanged)
+        ModelHook().ParamChanged(code, value);
+    EQPassLabel->SetVisible(value != 0);
+    DrawEQResponse(EqAllBands, uint8_t(Model().SelectedEqChannel));
 }

@@ -72,6 +72,9 @@ public:
 
     // The chart set-up: markers with their indexes as Tags, the chart context, the empty chart.
     void FormCreate();
+    // EQ PASS: flips the bypass of the shown channel's whole equaliser, hands it to the link and
+    // redraws the chart. The window refresh runs it too, with changes suppressed.
+    void ChnEQAllPassBtnClick(ui::TObject* Sender);
     // Stops the timer; the window is then hidden.
     void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
 

@@ -146,7 +146,6 @@ void ApplyModelLayout(int config)
         item->SetEnabled(!linked);
     if (config >= 0 && config < int(Shapes.size()))
         Shape(*main, config);
-    Routing().RoutingSelection = 0;
-    DrawRouting(0, Routing().RoutingImage, 0, 0, 0, 0);
+    TForm1::ClearRouting();
     main->SetCaption(MainCaptionText());
 }

@@ -7,6 +7,10 @@
 #include "windows/Form6.h"
 #include "windows/Form7.h"
 #include "windows/Form8.h"
+#include "windows/Form11.h"
+#include "windows/Form12.h"
+#include "windows/Form14.h"
+#include "windows/WindowHooks.h"
 #include "windows/Windows.h"
 #include "windows/WindowsLinkView.h"
 
@@ -74,8 +78,11 @@ void CreateEditorWindows(ui::TApplication& app)
     w.Form7 = Create<TForm7>(app, "Form7");
     w.Form2 = Create<TForm2>(app, "Form2");
     w.Form8 = Create<TForm8>(app, "Form8");
-    // Still to come, in this order: TForm11 (gain and phase), TForm12 (security lock), TForm14
-    // (device presets).
+    w.Form11 = Create<TForm11>(app, "Form11");
+    w.Form12 = Create<TForm12>(app, "Form12");
+    w.Form14 = Create<TForm14>(app, "Form14");
+    // The refresh reaches the windows from the set-up on.
+    ConnectWindowHooks();
     LinkWindowHolder& holder = Holder();
     holder.View = std::make_unique<WindowsLinkView>();
     holder.Window = std::make_unique<TForm9>();
@@ -86,6 +93,7 @@ void CreateEditorWindows(ui::TApplication& app)
 
 void DestroyEditorWindows(ui::TApplication& app)
 {
+    DisconnectWindowHooks();
     app.DestroyComponents();
     LinkWindowHolder& holder = Holder();
     holder.Window.reset();

@@ -2,6 +2,7 @@
 
 #include "windows/Form1.h"
 #include "windows/Form4.h"
+#include "windows/Form14.h"
 #include "windows/Layout.h"
 #include "windows/Windows.h"
 
@@ -19,15 +20,6 @@ T* Find(const char* window, const char* name)
 {
     ui::TForm* form = WindowNamed(window);
     return form ? dynamic_cast<T*>(form->FindComponent(name)) : nullptr;
-}
-
-void FillList(ui::TComboBox* box, const std::vector<std::string>& entries)
-{
-    if (!box)
-        return;
-    box->Items().Clear();
-    for (const std::string& entry : entries)
-        box->Items().Add(entry);
 }
 
 } // namespace
@@ -118,13 +110,8 @@ std::string WindowsLinkView::NewPasswordWaiting()
 
 void WindowsLinkView::ShowPresetLists(const std::vector<std::string>& entries, int current, const std::string& name)
 {
-    FillList(Find<ui::TComboBox>("Form14", "PresetModeBox"), entries);
-    auto* currentBox = Find<ui::TComboBox>("Form14", "CurModeCombobox");
-    FillList(currentBox, entries);
-    if (currentBox)
-        currentBox->SetItemIndex(current);
-    if (auto* edit = Find<ui::TControl>("Form14", "PresetModeEdit"))
-        edit->SetText(name);
+    if (TForm14* presets = AppWindows().Form14)
+        presets->ShowPresetLists(entries, current, name);
 }
 
 void WindowsLinkView::SavePresetFile()

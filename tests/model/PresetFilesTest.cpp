@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "link/LinkData.h"
 #include "model/ModelHooks.h"
 #include "model/ParamImages.h"
 #include "model/PresetFiles.h"
 #include "model/TextHelpers.h"
+#include "tests/support/LinkFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 namespace fs = std::filesystem;
@@ -283,10 +290,13 @@ TEST_F(PresetFilesTest, MessagesFollowTheLanguage)
     };
     Write("bad.Nddt", "00\r\n");
     for (const Case& c : cases) {
+        const Snapshot before = Take();
         Texts().Language = c.language;
         dialogs->ClearCalls();
         Load(SinglePresetFile, Path(c.path));
         EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << c.path;
+        EXPECT_TRUE(Take() == before) << c.path;
+        EXPECT_EQ(writeAlls, 0);
     }
     // A data line removed: the count line no longer sits where it says.
     std::string file = SingleFileFor(Model().DevParams);
@@ -317,16 +327,43 @@ TEST_F(PresetFilesTest, CancelledDialogsDoNothing)
 TEST_F(PresetFilesTest, SaveReplacesAnExistingFileAndReportsAFailedOne)
 {
     Write("old.Nddt", std::string(100000, 'x'));
+    Write("old.Nddt.part", "someone else's file");
     dialogs->QueueFile(Path("old.Nddt"));
     ASSERT_TRUE(SavePresetFile(SinglePresetFile));
     EXPECT_EQ(Read(Path("old.Nddt")), SingleFileFor(Model().DevParams));
-    EXPECT_FALSE(fs::exists(Path("old.Nddt.part")));
+    EXPECT_EQ(Read(Path("old.Nddt.part")), "someone else's file");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no temporary file left";
+    EXPECT_EQ(fs::status(Path("old.Nddt")).permissions() & fs::perms::others_write, fs::perms::none);
+    EXPECT_NE(fs::status(Path("old.Nddt")).permissions() & fs::perms::group_read, fs::perms::none);
 
     dialogs->ClearCalls();
     const std::string nowhere = Path("no/such/dir/x.Nddt");
     dialogs->QueueFile(nowhere);
     EXPECT_FALSE(SavePresetFile(SinglePresetFile));
     EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot create file " + nowhere});
+}
+
+// A write that fails midway (here the file size limit, as a full disk would) leaves the old preset
+// as it was, no temporary file behind, and is reported. Run in a child, which the limit may harm.
+TEST_F(PresetFilesTest, AWriteFailingMidwayKeepsTheOldFile)
+{
+    const std::string old = Write("keep.Nddt", "the old preset");
+    dialogs->QueueFile(old);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool saved = SavePresetFile(SinglePresetFile);
+        std::_Exit(saved ? 1 : Messages() == std::vector<std::string>{"Cannot create file " + old} ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported as saved, 2: not reported";
+    EXPECT_EQ(Read(old), "the old preset");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary file left";
 }
 
 TEST_F(PresetFilesTest, SavesAllPresetsByteForByte)
@@ -449,6 +486,53 @@ TEST_F(PresetFilesTest, WorkingDirectories)
 
     ProbeLanguageFile((dir / "missing" / "deeper").string());  // nowhere to create them: no failure
     EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+} // namespace
+
+namespace {
+
+// A single-preset file saved and read back while linked, against the processor simulator.
+class PresetFilesLinked : public ::testing::Test, public LinkFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(LinkUsb());
+        char pattern[] = "/tmp/presetlinked-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+    fs::path dir;
+};
+
+TEST_F(PresetFilesLinked, ARoundTripWritesExactlyTheFilesValuesToTheProcessor)
+{
+    ParamModel& m = Model();
+    auto fileValue = [](int row, int slot) { return (row * 131 + slot * 17) % 700; };
+    for (int row = 1; row <= 12; ++row)
+        for (int slot = 0; slot < ChannelFileSlots; ++slot)
+            m.DevParams[row][slot] = fileValue(row, slot);
+    const std::string path = (dir / "round.Nddt").string();
+    Dialogs.QueueFile(path);
+    ASSERT_TRUE(SavePresetFile(SinglePresetFile));
+
+    for (int row = 1; row <= 12; ++row)
+        for (int slot = 0; slot < ChannelFileSlots; ++slot) {
+            m.DevParams[row][slot] = 0;
+            Sim.Params[size_t(row)][size_t(slot)] = 0;
+        }
+    Dialogs.QueueFile(path);
+    ASSERT_EQ(LoadPresetFile(SinglePresetFile), PresetLoadResult::Loaded);
+    EXPECT_EQ(Link().LinkState, lsPresent) << "the write-all runs";
+    ASSERT_TRUE(AdvanceUntil([] { return Link().LinkState == lsLinked; }, 20000));
+    for (int row = 1; row <= 12; ++row)
+        for (int slot = 0; slot < ChannelFileSlots; ++slot)
+            ASSERT_EQ(Sim.Params[size_t(row)][size_t(slot)], fileValue(row, slot)) << row << "/" << slot;
 }
 
 } // namespace

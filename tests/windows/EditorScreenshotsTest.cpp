@@ -1,8 +1,9 @@
 // Each editor window rendered as a person sees it, in Chinese (the form data) and in English (after
 // the main window's language switch), with its chart or graph drawn from the start values. The
-// renders go to PNG files in the folder EDITOR_PNG_DIR names, when it names one:
+// renders go to PNG files in the folder VELMORA_SCREENSHOTS names, when it names one (as for the
+// pictures scripts/screenshots takes):
 //
-//     EDITOR_PNG_DIR=/tmp/shots QT_QPA_PLATFORM=offscreen build/tests/test_windows --gtest_filter='EditorScreens*'
+//     VELMORA_SCREENSHOTS=/tmp/shots QT_QPA_PLATFORM=offscreen build/tests/test_windows --gtest_filter='EditorScreens*'
 #include "tests/windows/EditorFixture.h"
 
 #include "windows/Form1.h"
@@ -57,10 +58,10 @@ protected:
         ShowLimiterCurve(GraphImage(limiter->RMSImage), LastChannel * 256);
     }
 
-    // Renders every window; saves it as <window>-<language>.png when EDITOR_PNG_DIR is set.
+    // Renders every window; saves it as <window>-<language>.png when VELMORA_SCREENSHOTS is set.
     void RenderAll(const std::string& language)
     {
-        const char* folder = std::getenv("EDITOR_PNG_DIR");
+        const char* folder = std::getenv("VELMORA_SCREENSHOTS");
         for (ui::TForm* form : windows) {
             form->Show();
             const QImage shot = form->Widget()->grab().toImage();

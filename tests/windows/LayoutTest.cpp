@@ -26,13 +26,16 @@ const ConfigCase Configs[] = {
     {3, 4, 8, 148, 267, "In4Out8ItemBtn", "4 In 8 Out"},
 };
 
-// Whether every control of the channel's group, in every window that exists, is visible as given.
+// The preset part of the caption after the start-up refresh: preset number 1 (the second preset,
+// still without a name) is the current one.
+const std::string StartPresetText = "   Preset:2-";
+
+// Whether every control of the channel's group, in every window, is visible as given.
 void ExpectGroupVisible(int channel, bool visible)
 {
     for (const ChannelGroupPart& part : ChannelGroup(channel)) {
         ui::TForm* form = WindowNamed(part.window);
-        if (!form)
-            continue;  // a window the program does not have yet
+        ASSERT_NE(form, nullptr) << part.window;
         for (const std::string& name : part.controls) {
             auto* control = dynamic_cast<ui::TControl*>(form->FindComponent(name));
             ASSERT_NE(control, nullptr) << part.window << "." << name;
@@ -88,7 +91,7 @@ TEST_F(Layout, EachConfigurationShowsItsChannelsSizesTheBoxesMarksItsItemAndName
         ApplyModelLayout(c.config == 3 ? 0 : 3);
         ApplyModelLayout(c.config);
         ExpectShape(*main, c);
-        EXPECT_EQ(main->Caption(), std::string("DSP ") + c.english + " Preset: ");
+        EXPECT_EQ(main->Caption(), std::string("DSP ") + c.english + StartPresetText);
     }
 }
 
@@ -117,23 +120,23 @@ TEST_F(Layout, AnUnknownConfigurationKeepsTheShapeButHidesTheEditorsClearsTheSel
     ApplyModelLayout(0);
     MainState().PresetText = "   Preset:Live";
     Routing().RoutingSelection = 768 + 12;
-    for (const char* editor : {"Form6", "Form7", "Form2", "Form8"})
+    for (const char* editor : {"Form6", "Form7", "Form2", "Form8", "Form11"})
         WindowNamed(editor)->Show();
     ApplyModelLayout(0x17);
     ExpectShape(*main, Configs[0]);
     EXPECT_EQ(main->Caption(), "DSP 2 In 4 Out   Preset:Live");
     EXPECT_EQ(Routing().RoutingSelection, 0);
-    for (const char* editor : {"Form6", "Form7", "Form2", "Form8"})
+    for (const char* editor : {"Form6", "Form7", "Form2", "Form8", "Form11"})
         EXPECT_FALSE(WindowNamed(editor)->Visible()) << editor;
 }
 
 TEST_F(Layout, EditorsAreHiddenEvenWhenTheConfigurationStaysAndTheStatusWindowIsLeftAlone)
 {
     ApplyModelLayout(3);
-    for (const char* editor : {"Form6", "Form7", "Form2", "Form8", "Form4"})
+    for (const char* editor : {"Form6", "Form7", "Form2", "Form8", "Form11", "Form4"})
         WindowNamed(editor)->Show();
     ApplyModelLayout(3);
-    for (const char* editor : {"Form6", "Form7", "Form2", "Form8"})
+    for (const char* editor : {"Form6", "Form7", "Form2", "Form8", "Form11"})
         EXPECT_FALSE(WindowNamed(editor)->Visible()) << editor;
     EXPECT_TRUE(status->Visible());
 }
@@ -154,10 +157,10 @@ TEST_F(Layout, ARouteOfAHiddenChannelStaysSetButIsNotDrawn)
 TEST_F(Layout, TheCaptionNamesTheConfigurationInTheLanguageShown)
 {
     ApplyModelLayout(2);
-    EXPECT_EQ(main->Caption(), "DSP 3 In 6 Out Preset: ");
+    EXPECT_EQ(main->Caption(), "DSP 3 In 6 Out" + StartPresetText);
     Model().DevParams[0][SysIoConfig] = 2;
     main->SetLanguage(1);
-    EXPECT_EQ(main->Caption(), "DSP 3进6出 Preset: ");
+    EXPECT_EQ(main->Caption(), "DSP 3进6出" + StartPresetText);
 }
 
 } // namespace

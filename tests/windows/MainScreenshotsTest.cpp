@@ -23,17 +23,17 @@ protected:
             GTEST_SKIP() << "VELMORA_SCREENSHOTS is not set";
         std::filesystem::create_directories(folder);
         const std::string suffix = Texts().Language == 1 ? "-zh.png" : "-en.png";
-        const char* windows[] = {"Form1", "Form4", "Form6", "Form7", "Form2", "Form8", "Form11", "Form12", "Form14"};
         main->Show();
-        for (const char* name : windows) {
-            ui::TForm* form = WindowNamed(name);
+        // Every window the program has, in their order of creation.
+        for (int i = 0; i < ui::Application().ComponentCount(); ++i) {
+            auto* form = dynamic_cast<ui::TForm*>(ui::Application().Components(i));
             if (!form)
                 continue;
             form->Show();
-            for (int i = 0; i < 5; ++i)
+            for (int n = 0; n < 5; ++n)
                 QApplication::processEvents();
             QWidget* window = form->Widget()->window();
-            const std::string file = std::string(folder) + "/" + name + suffix;
+            const std::string file = std::string(folder) + "/" + form->Name() + suffix;
             EXPECT_TRUE(window->grab().save(QString::fromStdString(file), "PNG")) << file;
             if (form != main)
                 form->Hide();

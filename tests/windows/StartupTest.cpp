@@ -2,6 +2,9 @@
 
 #include "link/Form9.h"
 
+#include <QTimer>
+
+#include <functional>
 #include <vector>
 
 namespace {
@@ -16,7 +19,8 @@ TEST_F(Startup, CreatesTheWindowsInTheirOrderWithTheirCaptionsAndBorders)
     for (int i = 0; i < ui::Application().ComponentCount(); ++i)
         if (auto* form = dynamic_cast<ui::TForm*>(ui::Application().Components(i)))
             order.push_back(form->Name());
-    EXPECT_EQ(order, (std::vector<std::string>{"Form1", "Form4", "Form6", "Form7", "Form2", "Form8"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Form1", "Form4", "Form6", "Form7", "Form2", "Form8", "Form11",
+                                               "Form12", "Form14"}));
     ASSERT_NE(AppWindows().Form9, nullptr);
     EXPECT_EQ(Form9(), AppWindows().Form9);
 
@@ -39,7 +43,110 @@ TEST_F(Startup, NoWindowIsShownBeforeTheLoopAndTheMainWindowShowsItsCaption)
         }
     }
     main->Show();
-    EXPECT_EQ(main->Caption(), "DSP 4 In 8 Out Preset: ");
+    // The start-up refresh names the current preset: number 1, the second, without a name yet.
+    EXPECT_EQ(main->Caption(), "DSP 4 In 8 Out   Preset:2-");
+}
+
+} // namespace
+
+namespace {
+
+// The language the start-up chooses from the locale, Chinese for the mainland and Taiwan.
+template <const char* Lang>
+class StartupIn : public StartupFixture {
+protected:
+    const char* Locale() const override { return Lang; }
+};
+constexpr char Mainland[] = "zh_CN.UTF-8";
+constexpr char Taiwan[] = "zh_TW.UTF-8";
+using StartupMainland = StartupIn<Mainland>;
+using StartupTaiwan = StartupIn<Taiwan>;
+
+void ExpectChineseStart(TForm1& main)
+{
+    EXPECT_EQ(Texts().Language, 1);
+    main.Show();
+    // The windows are made in Chinese, so the language stays and no layout renames the
+    // configuration: the caption keeps its first configuration text.
+    EXPECT_EQ(main.Caption(), "DSP  4x8    Preset:2-");
+    EXPECT_EQ(main.Language1->Caption(), "语言");
+}
+
+TEST_F(StartupMainland, ChoosesChinese) { ExpectChineseStart(*main); }
+TEST_F(StartupTaiwan, ChoosesChinese) { ExpectChineseStart(*main); }
+
+TEST_F(Startup, OnlyTheMainWindowIsShownOnceTheLoopRuns)
+{
+    ui::UseQtTimers();
+    std::vector<std::string> shown;
+    QTimer::singleShot(0, [&] {
+        for (int i = 0; i < ui::Application().ComponentCount(); ++i)
+            if (auto* form = dynamic_cast<ui::TForm*>(ui::Application().Components(i)); form && form->Visible())
+                shown.push_back(form->Name());
+        main->Close();
+    });
+    ui::Application().Run();
+    EXPECT_EQ(shown, std::vector<std::string>{"Form1"});
+}
+
+// The status window as the link status display drives it.
+TEST_F(Startup, TheStatusWindowFollowsTheLinkStatusAndSwapsOnlyItsWaitNotice)
+{
+    ShowLinkStatus(2, "Reading...", 37);
+    EXPECT_TRUE(status->Visible());
+    EXPECT_EQ(status->LinkLabel->Caption(), "Status：Reading...");
+    EXPECT_EQ(status->FrProgressStatus1->Percent(), 37);
+    const std::string english = status->Label1->Caption();
+    EXPECT_EQ(english, "Please wait a moment, also need a few seconds to complete\n");
+
+    main->SetLanguage(1);
+    EXPECT_EQ(status->Label1->Caption(), "请稍等,可能需要几秒钟才能完成操作！");
+    EXPECT_EQ(status->Label1->Hint(), english);
+    EXPECT_EQ(status->LinkLabel->Caption(), "Status：Reading...") << "until the next report";
+    ShowLinkStatus(2, "读取中", 60);
+    EXPECT_EQ(status->LinkLabel->Caption(), "状态：读取中");
+
+    ShowLinkStatus(3, "Done", 100);
+    EXPECT_FALSE(status->Visible());
+    EXPECT_EQ(status->FrProgressStatus1->Percent(), 100);
+}
+
+// The main window's own controls, by name and class.
+TEST_F(Startup, TheMainWindowHasItsOwnControls)
+{
+    const struct {
+        const char* name;
+        std::function<bool(ui::TComponent*)> is;
+    } controls[] = {
+        {"SysIdBox", [](ui::TComponent* c) { return dynamic_cast<ui::TComboBox*>(c) && !dynamic_cast<TFrComboBox*>(c); }},
+        {"SysFilterBox", [](ui::TComponent* c) { return dynamic_cast<TFrComboBox*>(c) != nullptr; }},
+        {"HotKey1", [](ui::TComponent* c) { return dynamic_cast<ui::THotKey*>(c) != nullptr; }},
+        {"HotKey2", [](ui::TComponent* c) { return dynamic_cast<ui::THotKey*>(c) != nullptr; }},
+        {"FocusEdit", [](ui::TComponent* c) { return dynamic_cast<TFrEdit*>(c) != nullptr; }},
+        {"Example", [](ui::TComponent* c) { return dynamic_cast<TFrEdit*>(c) != nullptr; }},
+        {"OutEdit8", [](ui::TComponent* c) { return dynamic_cast<TFrEdit*>(c) != nullptr; }},
+        {"LinkLabel", [](ui::TComponent* c) { return dynamic_cast<ui::TStaticText*>(c) != nullptr; }},
+        {"LinkDeviceLaber", [](ui::TComponent* c) { return dynamic_cast<TFrLabel*>(c) != nullptr; }},
+        {"ExampleStaticText1", [](ui::TComponent* c) { return dynamic_cast<ui::TStaticText*>(c) != nullptr; }},
+        {"Image1", [](ui::TComponent* c) { return dynamic_cast<ui::TImage*>(c) != nullptr; }},
+        {"LineImage", [](ui::TComponent* c) { return dynamic_cast<ui::TImage*>(c) != nullptr; }},
+        {"Chn8SignMeter", [](ui::TComponent* c) { return dynamic_cast<TFrMeter*>(c) != nullptr; }},
+        {"SkGroupBox2", [](ui::TComponent* c) { return dynamic_cast<TSkGroupBox*>(c) != nullptr; }},
+        {"Mus4MuteBtn", [](ui::TComponent* c) { return dynamic_cast<TSkGlassButton*>(c) != nullptr; }},
+        {"MainMenu1", [](ui::TComponent* c) { return dynamic_cast<ui::TMainMenu*>(c) != nullptr; }},
+        {"RoutePopupMenu1", [](ui::TComponent* c) { return dynamic_cast<ui::TPopupMenu*>(c) != nullptr; }},
+        {"InputPopupMenu1", [](ui::TComponent* c) { return dynamic_cast<ui::TPopupMenu*>(c) != nullptr; }},
+        {"OutPopupMenu1", [](ui::TComponent* c) { return dynamic_cast<ui::TPopupMenu*>(c) != nullptr; }},
+        {"Timer1", [](ui::TComponent* c) { return dynamic_cast<ui::TTimer*>(c) != nullptr; }},
+    };
+    for (const auto& c : controls)
+        EXPECT_TRUE(c.is(main->FindComponent(c.name))) << c.name;
+    for (const char* item : {"File1", "Logon1", "Communication1", "Connect1", "Disconnect1", "Device1",
+                             "In2Out4ItemBtn", "In4Out8ItemBtn", "Security1", "N3", "Mute1", "Language1", "English1",
+                             "Chinese1", "Help1", "aborat1", "InCopyBtn", "OutPasteBtn", "N10"})
+        EXPECT_NE(dynamic_cast<ui::TMenuItem*>(main->FindComponent(item)), nullptr) << item;
+    EXPECT_FALSE(main->Example->Visible());
+    EXPECT_FALSE(main->Image1->Visible());
 }
 
 } // namespace
