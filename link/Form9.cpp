@@ -1,6 +1,7 @@
 // The communication window's creation, its bilingual texts, and the link status display.
 #include "link/Form9.h"
 
+#include "link/HidDeviceLink.h"
 #include "model/ModelHooks.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Timer.h"
@@ -45,12 +46,18 @@ TForm9::TForm9() : standIns_(std::make_unique<StandInLinkWindows>())
         *t.timer = timer.get();
         timers_.push_back(std::move(timer));
     }
+    ConnectTransports();
     Instance() = this;
     ConnectModelHooks();
 }
 
 TForm9::~TForm9()
 {
+    // The device list first: it stops the read threads of the devices handed out, which are then
+    // checked in without being listed again.
+    hidCtl_.reset();
+    ForgetDevices();
+    serialPort_.reset();
     if (Instance() != this)
         return;
     Instance() = nullptr;

@@ -79,8 +79,8 @@ int TForm9::WriteUsbReport(const uint8_t* frame, int frameSize, std::vector<uint
 
 void TForm9::WriteSerial(const uint8_t* frame, int frameSize)
 {
-    if (SerialPort && SerialPort->Connected())
-        SerialPort->WriteString(std::string(reinterpret_cast<const char*>(frame), static_cast<size_t>(frameSize)));
+    if (SerialLink->Connected())
+        SerialLink->WriteString(std::string(reinterpret_cast<const char*>(frame), static_cast<size_t>(frameSize)));
 }
 
 void TForm9::SendFrame(uint8_t command, int32_t code, int32_t value)

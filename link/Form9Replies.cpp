@@ -50,7 +50,7 @@ void TForm9::SerialPortRxChar(int count)
     int consumed = 0;
     std::string byte;
     auto readOne = [&]() -> bool {
-        if (consumed >= count || SerialPort->ReadString(byte, 1) < 1)
+        if (consumed >= count || SerialLink->ReadString(byte, 1) < 1)
             return false;
         ++consumed;
         return true;
@@ -89,7 +89,7 @@ void TForm9::SerialPortRxChar(int count)
             if (count - consumed < missing)
                 return;  // the rest comes with a later arrival
             std::string rest;
-            const int got = SerialPort->ReadString(rest, missing);
+            const int got = SerialLink->ReadString(rest, missing);
             consumed += got;
             link.RxFrame.insert(link.RxFrame.end(), rest.begin(), rest.begin() + std::clamp(got, 0, missing));
             link.RxReceived = static_cast<int16_t>(link.RxReceived + std::clamp(got, 0, missing));

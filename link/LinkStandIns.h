@@ -82,6 +82,7 @@ public:
     std::string PresetName;
     int PresetFileSaves = 0;
     std::vector<int> Refreshes;         // channel of every refresh, in order
+    std::vector<std::string> SetUp;     // set-up calls, in order
 
     int Language() override { return Texts().Language; }
     LinkLabelView& LinkLabel() override { return MainLinkLabel; }
@@ -110,4 +111,6 @@ public:
     }
     void SavePresetFile() override { ++PresetFileSaves; }
     void RefreshFromParams(int channel) override { Refreshes.push_back(channel); }
+    void BuildControlTables() override { SetUp.push_back("BuildControlTables"); }
+    void SetLanguage(int language) override { SetUp.push_back("SetLanguage " + std::to_string(language)); }
 };

@@ -1,7 +1,6 @@
 #include "windows/Startup.h"
 
 #include "windows/Form1.h"
-#include "windows/Binding.h"
 #include "windows/Form2.h"
 #include "windows/Form4.h"
 #include "windows/Form6.h"
@@ -11,14 +10,9 @@
 #include "windows/WindowsLinkView.h"
 
 #include "link/Form9.h"
-#include "model/PresetFiles.h"
-#include "platform/locale/UserLocale.h"
 #include "platform/ui/Application.h"
-#include "transport/SerialPortList.h"
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 namespace {
 
@@ -33,24 +27,6 @@ LinkWindowHolder& Holder()
 {
     static LinkWindowHolder holder;
     return holder;
-}
-
-std::string ProgramDirectory()
-{
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path(error).string() : exe.parent_path().string();
-}
-
-// What the communication window's creation sets up, in its order: the serial port list, the
-// control tables with the start values, the working directories, the language of the locale.
-void CommunicationWindowSetUp(TForm9& link)
-{
-    EnumeratePorts(link.SerialComboBox1.Items);
-    BuildControlTables();
-    ProbeLanguageFile(ProgramDirectory());
-    const std::string languageId = locale::UserLanguageId();
-    AppWindows().Form1->SetLanguage(languageId == "0804" || languageId == "0404" ? 1 : 0);
 }
 
 // Creates a window under the name the other units find it by.
@@ -81,7 +57,7 @@ void CreateEditorWindows(ui::TApplication& app)
     holder.Window = std::make_unique<TForm9>();
     holder.Window->Windows = holder.View.get();
     w.Form9 = holder.Window.get();
-    CommunicationWindowSetUp(*holder.Window);
+    holder.Window->FormCreate();
 }
 
 void DestroyEditorWindows(ui::TApplication& app)

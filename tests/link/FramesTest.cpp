@@ -66,7 +66,7 @@ protected:
         for (int i = 0; i < TxFrameSize; ++i)
             Link().TxFrame[i] = static_cast<uint8_t>(0x80 + i);  // what earlier frames left
         form.SelectedDevice = &hid;
-        form.SerialPort = &serial;
+        form.SerialLink = &serial;
     }
     void UseSerial() { Link().LinkMode = lmSerial; }
 
@@ -335,7 +335,7 @@ TEST_F(Frames, SerialPortExceptionsReachTheCaller)
     class Throwing : public RecordingSerial {
         int WriteString(const std::string&) override { throw std::runtime_error("port gone"); }
     } port;
-    form.SerialPort = &port;
+    form.SerialLink = &port;
     UseSerial();
     EXPECT_THROW(form.SendFrame(CmdWrite, 0x0505, 1), std::runtime_error);
 }

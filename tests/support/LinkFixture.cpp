@@ -24,7 +24,7 @@ LinkFixture::LinkFixture() : Clock(FreshClock()), Dialogs(test::InstallScriptedD
 {
     Sim.Clock = [this] { return Clock.Now(); };
     Sim.ReplyLatencyMs = 2;
-    Form.SerialPort = &Serial;
+    Form.SerialLink = &Serial;
     Serial.Close();
 }
 
