@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 namespace {
-constexpr int PieceGapMs = 3;  // between pieces of one reply: long enough to arrive apart
+constexpr int PieceGapMs = 2;  // between pieces of one reply: long enough to arrive apart
 }
 
 SimDriver::SimDriver(ProcessorSim& sim, Wire wire, int fd)

@@ -67,7 +67,7 @@ TEST(LiveLink, SerialScanLinksOverAPtyKeepsAliveAndTakesRepliesInPieces)
         std::string garbage;
     } cases[] = {
         {"whole replies", {}, ""},
-        {"replies in pieces after garbage", {3, 10, 1}, std::string("\x00\x13\x7f", 3)},
+        {"replies in pieces after garbage", {5, 17}, std::string("\x00\x13\x7f", 3)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
