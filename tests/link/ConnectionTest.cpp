@@ -209,6 +209,20 @@ TEST_F(Connection, SerialScanProbesEachListedPortOncePerTick)
     EXPECT_EQ(Dialogs.Texts(), (std::vector<std::string>{"Connection failed!"}));
 }
 
+TEST_F(Connection, ScanStepWhosePortCannotBeClosedProbesNothing)
+{
+    Serial.ExistingPorts = {"/dev/ttyS0", "/dev/ttyS1"};
+    Serial.SimPort = "/dev/none";
+    StartSerial({"/dev/ttyS0", "/dev/ttyS1"});
+    Advance(800);
+    ASSERT_EQ(Serial.WrittenPorts, (std::vector<std::string>{"/dev/ttyS0"}));
+    Serial.FailClose = true;
+    Advance(800);
+    EXPECT_EQ(Serial.WrittenPorts.size(), 1u) << "no handshake goes out on the port still open";
+    EXPECT_EQ(Serial.Port(), "/dev/ttyS0");
+    EXPECT_EQ(Form.SerialComboBox1.ItemIndex(), 0);
+}
+
 TEST_F(Connection, EmptyPortListFailsOnTheFirstTick)
 {
     StartSerial({});
