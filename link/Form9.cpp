@@ -25,9 +25,18 @@ constexpr uint32_t BrightGreen = LinkRgb(0, 255, 0);
 
 } // namespace
 
-TForm9::TForm9() : standIns_(std::make_unique<StandInLinkWindows>())
+TForm9::TForm9(ui::TComponent* owner) : ui::TForm(owner), standIns_(std::make_unique<StandInLinkWindows>())
 {
     Windows = standIns_.get();
+    CreateControls();
+    CreateTimers();
+    ConnectTransports();
+    Instance() = this;
+    ConnectModelHooks();
+}
+
+void TForm9::CreateTimers()
+{
     const struct {
         ui::TTimer** timer;
         int interval;
@@ -46,9 +55,6 @@ TForm9::TForm9() : standIns_(std::make_unique<StandInLinkWindows>())
         *t.timer = timer.get();
         timers_.push_back(std::move(timer));
     }
-    ConnectTransports();
-    Instance() = this;
-    ConnectModelHooks();
 }
 
 TForm9::~TForm9()

@@ -6,7 +6,16 @@
 #include "link/LinkSeams.h"
 #include "link/LinkStandIns.h"
 #include "link/LinkWindows.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/GroupBox.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Memo.h"
 #include "transport/HidDeviceController.h"
+#include "transport/SerialComboBox.h"
 #include "transport/SerialPort.h"
 
 #include <cstdint>
@@ -19,19 +28,27 @@ class TTimer;
 }
 class HidDeviceLink;
 
-class TForm9 {
+// A hidden window; closing it hides it.
+class TForm9 : public ui::TForm {
 public:
-    TForm9();
-    ~TForm9();
-    TForm9(const TForm9&) = delete;
-    TForm9& operator=(const TForm9&) = delete;
+    explicit TForm9(ui::TComponent* owner = nullptr);
+    ~TForm9() override;
 
-    // --- controls (stand-ins until the window is built from real controls)
-    LogListStandIn DevListBox;        // found USB devices
-    LogListStandIn HistoryListBox;    // sent frames and device events
-    MemoStandIn Memo1;                // received frames
-    EditStandIn ReportID;             // report id of the last USB write
-    PortListStandIn SerialComboBox1;  // the serial ports the link driver probes
+    // --- controls
+    ui::TGroupBox* FrGroupBox1;        // the connection controls
+    ui::TButton* LinkBtn;
+    ui::TButton* UnLinkBtn;
+    ui::TComboBox* ComboBox1;          // "USB" / "UART", shown only
+    TSerialComboBox* SerialComboBox1;  // the serial ports the link driver probes
+    ui::TGroupBox* GroupBox1;          // USB information
+    ui::TLabel* Label1;
+    ui::TLabel* Label2;
+    ui::TListBox* DevListBox;          // found USB devices
+    ui::TListBox* HistoryListBox;      // sent frames and device events
+    ui::TEdit* ReportID;               // report id of the last USB write
+    ui::TGroupBox* FrGroupBox2;
+    ui::TLabel* Label20;
+    ui::TMemo* Memo1;                  // received frames
 
     // Link driver (800 ms), parameter transfer pump, preset-memory transfer pump, service timer.
     ui::TTimer* Timer1 = nullptr;
@@ -55,6 +72,7 @@ public:
 
     // The application's set-up, done when the window is created.
     void FormCreate();
+    void FormCloseQuery(bool& canClose);
     void HidCtlDeviceChange();
     bool HidCtlEnumerate(THidDevice* device, int index);
     void HidCtlArrival(THidDevice* device);
@@ -108,6 +126,8 @@ public:
 
 private:
     void ConnectModelHooks();
+    void CreateControls();
+    void CreateTimers();
     void ConnectTransports();
     void ForgetDevices();
     int WriteUsbReport(const uint8_t* frame, int frameSize, std::vector<uint8_t>& report);

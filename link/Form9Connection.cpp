@@ -20,7 +20,7 @@ constexpr int ParamRows = 12;
 
 void TForm9::ShowTransport()
 {
-    Windows->ShowTransportName(Link().LinkMode == lmUsb ? "  USB" : SerialComboBox1.Text());
+    Windows->ShowTransportName(Link().LinkMode == lmUsb ? "  USB" : SerialComboBox1->Text());
 }
 
 void TForm9::LinkBtnClick()
@@ -63,7 +63,7 @@ void TForm9::Timer1Timer()
         link.LinkMode = lmSerial;
         link.PortScanIndex = 0;
     }
-    if (link.PortScanIndex <= link.LastPortIndex + 1 && SerialComboBox1.ItemIndex() >= 0) {
+    if (link.PortScanIndex <= link.LastPortIndex + 1 && SerialComboBox1->ItemIndex() >= 0) {
         ProbeNextPort();
         ++link.PortScanIndex;
         ShowTransport();
@@ -81,9 +81,9 @@ void TForm9::ProbeNextPort()
     try {
         if (SerialLink->Connected())
             SerialLink->Close();
-        SerialComboBox1.SetItemIndex(link.PortScanIndex);
-        SerialLink->SetPort(SerialComboBox1.Text());
-        link.LastPortIndex = SerialComboBox1.ItemIndex();
+        SerialComboBox1->SetItemIndex(link.PortScanIndex);
+        SerialLink->SetPort(SerialComboBox1->Text());
+        link.LastPortIndex = SerialComboBox1->ItemIndex();
         SerialLink->Open();
         SendSystemCode(SysHandshake);
     } catch (...) {

@@ -8,7 +8,6 @@
 #include "model/PresetFiles.h"
 #include "model/ValueEngine.h"
 #include "platform/locale/UserLocale.h"
-#include "transport/SerialPortList.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -62,10 +61,8 @@ void TForm9::FormCreate()
 {
     // Without a list of serial ports the list stays empty; the serial scan then finds nothing.
     try {
-        EnumeratePorts(SerialComboBox1.Items);
-        SerialComboBox1.SetItemIndex(0);
+        SerialComboBox1->SetSerialProperty(cpPort);
     } catch (const std::exception&) {
-        SerialComboBox1.Items.clear();
     }
     Link().ServiceTicks = 0;
     Windows->BuildControlTables();
@@ -83,18 +80,19 @@ void TForm9::ForgetDevices()
     DataDevice = nullptr;
     std::vector<std::unique_ptr<HidDeviceLink>> listed = std::move(listedDevices_);
     listedDevices_.clear();
-    DevListBox.Items.clear();
-    DevListBox.SetItemIndex(-1);
+    DevListBox->Items().Clear();
     for (const auto& device : listed)
         delete &device->Device();
 }
+
+void TForm9::FormCloseQuery(bool&) { Hide(); }
 
 void TForm9::HidCtlDeviceChange()
 {
     ForgetDevices();
     HidCtl->EnumerateDevices();
     if (!listedDevices_.empty())
-        DevListBox.SetItemIndex(0);
+        DevListBox->SetItemIndex(0);
     SelectDevice(listedDevices_.empty() ? NoDeviceIndex : static_cast<int>(listedDevices_.size()) - 1);
 }
 
@@ -102,7 +100,7 @@ bool TForm9::HidCtlEnumerate(THidDevice* device, int index)
 {
     THidDevice* checkedOut = nullptr;
     if (device->Attributes().VendorID == ProcessorVendor && HidCtl->CheckOutAt(index, checkedOut)) {
-        DevListBox.Items.push_back(DescribeDevice(checkedOut));
+        DevListBox->Items().Add(DescribeDevice(checkedOut));
         listedDevices_.push_back(std::make_unique<HidDeviceLink>(*checkedOut));
     }
     return true;

@@ -157,10 +157,10 @@ void TForm9::HandleDeviceFrame(const std::vector<uint8_t>& frame)
     std::string line = "R:";
     for (int i = 0; i <= length + 2; ++i)
         line += " " + Hex(frame[static_cast<size_t>(i)], "%.2X");
-    Memo1.Lines.push_back(line);
+    Memo1->Lines().Add(line);
     const uint8_t got = frame[static_cast<size_t>(length + 2)];
     if (got != check) {
-        Memo1.Lines.push_back("校验数据匹配不一致:" + std::to_string(check) + "得到的验证数据：" + std::to_string(got));
+        Memo1->Lines().Add("校验数据匹配不一致:" + std::to_string(check) + "得到的验证数据：" + std::to_string(got));
         return;
     }
     // 4. Content.

@@ -16,17 +16,11 @@
 
 namespace {
 
-// The communication window is not a form yet: the start-up keeps it, and the view through which
-// it reaches the other windows.
-struct LinkWindowHolder {
-    std::unique_ptr<WindowsLinkView> View;
-    std::unique_ptr<TForm9> Window;
-};
-
-LinkWindowHolder& Holder()
+// The view through which the communication window reaches the other windows.
+std::unique_ptr<WindowsLinkView>& LinkView()
 {
-    static LinkWindowHolder holder;
-    return holder;
+    static std::unique_ptr<WindowsLinkView> view;
+    return view;
 }
 
 // Creates a window under the name the other units find it by.
@@ -52,20 +46,16 @@ void CreateEditorWindows(ui::TApplication& app)
     w.Form8 = Create<TForm8>(app, "Form8");
     // Still to come, in this order: TForm11 (gain and phase), TForm12 (security lock), TForm14
     // (device presets).
-    LinkWindowHolder& holder = Holder();
-    holder.View = std::make_unique<WindowsLinkView>();
-    holder.Window = std::make_unique<TForm9>();
-    holder.Window->Windows = holder.View.get();
-    w.Form9 = holder.Window.get();
-    holder.Window->FormCreate();
+    LinkView() = std::make_unique<WindowsLinkView>();
+    w.Form9 = Create<TForm9>(app, "Form9");
+    w.Form9->Windows = LinkView().get();
+    w.Form9->FormCreate();
 }
 
 void DestroyEditorWindows(ui::TApplication& app)
 {
     app.DestroyComponents();
-    LinkWindowHolder& holder = Holder();
-    holder.Window.reset();
-    holder.View.reset();
+    LinkView().reset();
     ResetAppWindows();
 }
 

@@ -67,8 +67,8 @@ TEST(SetUp, FillsThePortListAndChoosesTheLanguageAndGoesOnWithoutAPortList)
         Link().ServiceTicks = 57;
 
         f.Form.FormCreate();
-        EXPECT_EQ(f.Form.SerialComboBox1.Items, c.ports);
-        EXPECT_EQ(f.Form.SerialComboBox1.ItemIndex(), c.ports.empty() ? -1 : 0);
+        EXPECT_EQ(f.Form.SerialComboBox1->Items().ToVector(), c.ports);
+        EXPECT_EQ(f.Form.SerialComboBox1->ItemIndex(), c.ports.empty() ? -1 : 0);
         EXPECT_EQ(Link().ServiceTicks, 0);
         EXPECT_EQ(f.Windows().SetUp,
                   (std::vector<std::string>{"BuildControlTables", "SetLanguage " + std::to_string(c.language)}));

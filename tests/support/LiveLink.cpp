@@ -3,7 +3,9 @@
 #include "model/ModelHooks.h"
 #include "model/ParamImages.h"
 #include "model/TextHelpers.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Handover.h"
+#include "tests/support/LinkFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +17,16 @@ namespace {
 using Steady = std::chrono::steady_clock;
 
 #if defined(__SANITIZE_THREAD__)
-constexpr auto QuietTime = std::chrono::milliseconds(12);
+constexpr auto QuietTime = std::chrono::milliseconds(6);
 #else
-constexpr auto QuietTime = std::chrono::milliseconds(4);
+constexpr auto QuietTime = std::chrono::milliseconds(2);
 #endif
 constexpr auto RealTimeLimit = std::chrono::seconds(60);
+// Bytes that never arrive (dropped with a closed port) hold a tick back no longer than this.
+constexpr auto InFlightLimit = std::chrono::seconds(1);
 
-// Fresh process-wide state before the members are built; the test's thread is the window thread.
+// Fresh process-wide state before the members are built; the application (its thread is the window
+// thread).
 ui::VirtualClock& FreshClock()
 {
     ResetModel();
@@ -29,7 +34,7 @@ ui::VirtualClock& FreshClock()
     ResetLink();
     ResetTextState();
     Texts().Language = 0;
-    ui::SetWindowThread();
+    ui::Application().Initialize();
     return ui::UseVirtualClock();
 }
 
@@ -56,7 +61,26 @@ FakeHidSpec ProcessorSpec(const std::string& serial)
     return spec;
 }
 
-LiveLink::LiveLink() : Clock(FreshClock()), Dialogs(test::InstallScriptedDialogs()) { Form.FormCreate(); }
+LiveLink::LiveLink() : Clock(FreshClock()), Dialogs(test::InstallScriptedDialogs())
+{
+    serial_.Port = Form.SerialLink;
+    Form.SerialLink = &serial_;
+    Form.FormCreate();
+}
+
+int LiveLink::CountingSerial::WriteString(const std::string& bytes)
+{
+    const int n = Port->WriteString(bytes);
+    Written += n;
+    return n;
+}
+
+int LiveLink::CountingSerial::ReadString(std::string& bytes, int count)
+{
+    const int n = Port->ReadString(bytes, count);
+    Read += n;
+    return n;
+}
 
 LiveLink::~LiveLink() { drivers_.clear(); }
 
@@ -83,21 +107,31 @@ void LiveLink::NoticeDeviceChange()
     Form.HidCtl->WindowProc(THidDeviceController::WM_DEVICECHANGE, THidDeviceController::DBT_DEVNODES_CHANGED, 0);
 }
 
-void LiveLink::ListPorts(const std::vector<std::string>& ports)
+// Whether a simulator has something to answer, a fake HID device has a report to read, or serial
+// bytes are on their way either way.
+bool LiveLink::InFlight() const
 {
-    Form.SerialComboBox1.Items = ports;
-    Form.SerialComboBox1.SetItemIndex(0);
+    long received = 0, sent = 0;
+    for (const auto& [number, driver] : drivers_) {
+        if (driver->Busy() || (number >= 0 && !Hid.Consumed(number)))
+            return true;
+        if (number < 0) {
+            received += driver->Received();
+            sent += driver->Sent();
+        }
+    }
+    return received != serial_.Written || sent != serial_.Read;
 }
 
-// Serves hand-overs until nothing has moved, here or at a simulator, for QuietTime.
+// Serves hand-overs until nothing has moved, here or at a simulator, for QuietTime and nothing is
+// on its way.
 void LiveLink::Settle()
 {
-    auto quietSince = Steady::now();
+    const auto start = Steady::now();
+    auto quietSince = start;
     for (;;) {
-        bool active = ui::ServeHandovers() > 0;
-        for (const auto& driver : drivers_)
-            active = active || driver.second->Busy();
-        if (active)
+        const bool served = ui::ServeHandovers() > 0;
+        if (served || (InFlight() && Steady::now() - start < InFlightLimit))
             quietSince = Steady::now();
         else if (Steady::now() - quietSince >= QuietTime)
             return;

@@ -45,8 +45,6 @@ public:
     void Unplug(int number);
     // The notice the system sends after a device was plugged in or taken away.
     void NoticeDeviceChange();
-    // The serial ports as if the system listed them, the first selected.
-    void ListPorts(const std::vector<std::string>& ports);
 
     // Runs until done() holds (checked after every tick) or limitMs of virtual time passed; true
     // when done. Fails the test when real time runs out first.
@@ -55,12 +53,29 @@ public:
     bool Linked() const { return Link().LinkState == lsLinked; }
 
     // What the window shows: its device list and its log; the texts of the message boxes.
-    std::vector<std::string> DeviceItems() const { return Form.DevListBox.Items; }
-    std::vector<std::string> History() const { return Form.HistoryListBox.Items; }
+    std::vector<std::string> DeviceItems() const { return Form.DevListBox->Items().ToVector(); }
+    std::vector<std::string> History() const { return Form.HistoryListBox->Items().ToVector(); }
     std::vector<std::string> Messages() const { return Dialogs.Texts(); }
 
 private:
+    // The window's own serial transport, counting what goes through it.
+    class CountingSerial : public LinkSerialPort {
+    public:
+        LinkSerialPort* Port = nullptr;
+        long Written = 0;
+        long Read = 0;
+        bool Connected() override { return Port->Connected(); }
+        void SetPort(const std::string& name) override { Port->SetPort(name); }
+        void Open() override { Port->Open(); }
+        void Close() override { Port->Close(); }
+        int WriteString(const std::string& bytes) override;
+        int ReadString(std::string& bytes, int count) override;
+    };
+
+    bool InFlight() const;
     void Settle();
+
+    CountingSerial serial_;
 
     std::vector<std::pair<int, std::unique_ptr<SimDriver>>> drivers_;  // HID node number or -1, driver
 };

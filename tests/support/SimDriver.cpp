@@ -35,6 +35,14 @@ void SimDriver::Stop()
     ::close(stopFd_);
 }
 
+bool SimDriver::Busy() const
+{
+    if (busy_)
+        return true;
+    pollfd fd{fd_, POLLIN, 0};
+    return poll(&fd, 1, 0) == 1 && (fd.revents & POLLIN) != 0;
+}
+
 void SimDriver::Run()
 {
     for (;;) {
@@ -65,6 +73,7 @@ bool SimDriver::Serve()
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         return true;
     }
+    received_ += wire_ == Wire::Hid ? 1 : long(n);
     std::vector<SimOutput> outputs;
     {
         std::lock_guard lock(mutex_);
@@ -84,7 +93,8 @@ void SimDriver::Send(const std::vector<SimOutput>& outputs)
     for (size_t i = 0; i < outputs.size(); ++i) {
         const std::vector<uint8_t>& bytes = outputs[i].Bytes;
         if (wire_ == Wire::Hid) {
-            send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0)
+                ++sent_;
             continue;
         }
         if (i > 0)
@@ -95,6 +105,7 @@ void SimDriver::Send(const std::vector<SimOutput>& outputs)
             if (n <= 0)
                 return;
             done += size_t(n);
+            sent_ += n;
         }
     }
 }

@@ -21,8 +21,11 @@ public:
 
     // Ends the thread and lets go of the copy of fd.
     void Stop();
-    // True while it handles what it read or sends the answers.
-    bool Busy() const { return busy_; }
+    // True while it handles what it read or sends the answers, or has something left to read.
+    bool Busy() const;
+    // Bytes (serial) or reports (HID) taken off the wire and put on it.
+    long Received() const { return received_; }
+    long Sent() const { return sent_; }
     // Runs f on the simulator while the thread keeps off it.
     template <class F>
     auto With(F f)
@@ -42,5 +45,7 @@ private:
     int stopFd_;
     std::mutex mutex_;
     std::atomic<bool> busy_{false};
+    std::atomic<long> received_{0};
+    std::atomic<long> sent_{0};
     std::thread thread_;
 };

@@ -3,6 +3,7 @@
 // USB processor among the devices found.
 #include "link/Protocol.h"
 #include "model/ParamImages.h"
+#include "tests/support/LinkFixture.h"
 #include "tests/support/LiveLink.h"
 #include "tests/support/PtyPair.h"
 
@@ -77,7 +78,7 @@ TEST(LiveLink, SerialScanLinksOverAPtyKeepsAliveAndTakesRepliesInPieces)
         sim.Faults.Garbage = c.garbage;
         sim.Params[4][4] = 4321;
         PtyPair pty;
-        live.ListPorts({pty.SlavePath()});
+        ListPorts(live.Form, {pty.SlavePath()});
         SimDriver& driver = live.ServeSerial(sim, pty.Master());
 
         ASSERT_TRUE(live.RunUntil([&] { return live.Linked(); }, 30000));
@@ -102,7 +103,7 @@ TEST(LiveLink, UsbProcessorLinksKeepsAliveAndIsDroppedAtOnceWhenTakenAway)
     EXPECT_EQ(Link().LinkMode, lmUsb);
     EXPECT_THAT(live.DeviceItems(), ElementsAre(Processor));
     EXPECT_EQ(live.History().front(), "Arrival of " + Processor);
-    EXPECT_EQ(live.Form.ReportID.Text(), "01");
+    EXPECT_EQ(live.Form.ReportID->Text(), "01");
     ExpectImageOf(driver);
     ExpectKeptAlive(live, driver);
 
