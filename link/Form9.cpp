@@ -1,6 +1,7 @@
 // The communication window's creation, its bilingual texts, and the link status display.
 #include "link/Form9.h"
 
+#include "link/HidDeviceLink.h"
 #include "model/ModelHooks.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Timer.h"
@@ -24,9 +25,18 @@ constexpr uint32_t BrightGreen = LinkRgb(0, 255, 0);
 
 } // namespace
 
-TForm9::TForm9() : standIns_(std::make_unique<StandInLinkWindows>())
+TForm9::TForm9(ui::TComponent* owner) : ui::TForm(owner), standIns_(std::make_unique<StandInLinkWindows>())
 {
     Windows = standIns_.get();
+    CreateControls();
+    CreateTimers();
+    ConnectTransports();
+    Instance() = this;
+    ConnectModelHooks();
+}
+
+void TForm9::CreateTimers()
+{
     const struct {
         ui::TTimer** timer;
         int interval;
@@ -45,12 +55,15 @@ TForm9::TForm9() : standIns_(std::make_unique<StandInLinkWindows>())
         *t.timer = timer.get();
         timers_.push_back(std::move(timer));
     }
-    Instance() = this;
-    ConnectModelHooks();
 }
 
 TForm9::~TForm9()
 {
+    // The device list first: it stops the read threads of the devices handed out, which are then
+    // checked in without being listed again.
+    hidCtl_.reset();
+    ForgetDevices();
+    serialPort_.reset();
     if (Instance() != this)
         return;
     Instance() = nullptr;

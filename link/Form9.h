@@ -6,6 +6,17 @@
 #include "link/LinkSeams.h"
 #include "link/LinkStandIns.h"
 #include "link/LinkWindows.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/GroupBox.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Memo.h"
+#include "transport/HidDeviceController.h"
+#include "transport/SerialComboBox.h"
+#include "transport/SerialPort.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,19 +26,29 @@
 namespace ui {
 class TTimer;
 }
+class HidDeviceLink;
 
-class TForm9 {
+// A hidden window; closing it hides it.
+class TForm9 : public ui::TForm {
 public:
-    TForm9();
-    ~TForm9();
-    TForm9(const TForm9&) = delete;
-    TForm9& operator=(const TForm9&) = delete;
+    explicit TForm9(ui::TComponent* owner = nullptr);
+    ~TForm9() override;
 
-    // --- controls (stand-ins until the window is built from real controls)
-    LogListStandIn HistoryListBox;    // sent frames and device events
-    MemoStandIn Memo1;                // received frames
-    EditStandIn ReportID;             // report id of the last USB write
-    PortListStandIn SerialComboBox1;  // the serial ports the link driver probes
+    // --- controls
+    ui::TGroupBox* FrGroupBox1;        // the connection controls
+    ui::TButton* LinkBtn;
+    ui::TButton* UnLinkBtn;
+    ui::TComboBox* ComboBox1;          // "USB" / "UART", shown only
+    TSerialComboBox* SerialComboBox1;  // the serial ports the link driver probes
+    ui::TGroupBox* GroupBox1;          // USB information
+    ui::TLabel* Label1;
+    ui::TLabel* Label2;
+    ui::TListBox* DevListBox;          // found USB devices
+    ui::TListBox* HistoryListBox;      // sent frames and device events
+    ui::TEdit* ReportID;               // report id of the last USB write
+    ui::TGroupBox* FrGroupBox2;
+    ui::TLabel* Label20;
+    ui::TMemo* Memo1;                  // received frames
 
     // Link driver (800 ms), parameter transfer pump, preset-memory transfer pump, service timer.
     ui::TTimer* Timer1 = nullptr;
@@ -35,11 +56,30 @@ public:
     ui::TTimer* Timer3 = nullptr;
     ui::TTimer* HoldTimer = nullptr;
 
-    // --- transports: the USB device frames are written to, the device whose reports are read,
-    // and the serial port. Without a device nothing is written over USB.
+    // --- transports: the serial port and the USB device list, owned by the window.
+    TSerialPort* SerialPort = nullptr;
+    THidDeviceController* HidCtl = nullptr;
+    // What frames go through: the USB device they are written to, the device whose reports are
+    // read, and the serial port. Without a device nothing is written over USB. SerialLink is
+    // SerialPort unless a test puts another transport in its place.
     LinkHidDevice* SelectedDevice = nullptr;
     LinkHidDevice* DataDevice = nullptr;
-    LinkSerialPort* SerialPort = nullptr;
+    LinkSerialPort* SerialLink = nullptr;
+
+    // --- device selection and set-up
+    int NoDeviceSeen = 0;  // 1 once a scan found no processor
+    int SetupDone = 0;     // 1 once FormCreate has run
+
+    // The application's set-up, done when the window is created.
+    void FormCreate();
+    void FormCloseQuery(bool& canClose);
+    void HidCtlDeviceChange();
+    bool HidCtlEnumerate(THidDevice* device, int index);
+    void HidCtlArrival(THidDevice* device);
+    void HidCtlRemoval(THidDevice* device);
+    void HidCtlDeviceDataError(THidDevice* device, uint32_t error);
+    void SelectDevice(int lastIndex);
+    std::string DescribeDevice(THidDevice* device);
 
     // --- the other windows; stand-ins until they exist
     LinkWindows* Windows = nullptr;
@@ -60,6 +100,8 @@ public:
     // --- replies
     void SerialPortRxChar(int count);
     void HidCtlDeviceData(LinkHidDevice* device, uint8_t reportId, const uint8_t* data, int size);
+    // The device list's data event: a report of one of the listed devices.
+    void HidCtlDeviceData(THidDevice* device, uint8_t reportId, const uint8_t* data, uint16_t size);
     void HandleDeviceFrame(const std::vector<uint8_t>& frame);
 
     // --- connection
@@ -84,6 +126,10 @@ public:
 
 private:
     void ConnectModelHooks();
+    void CreateControls();
+    void CreateTimers();
+    void ConnectTransports();
+    void ForgetDevices();
     int WriteUsbReport(const uint8_t* frame, int frameSize, std::vector<uint8_t>& report);
     void WriteSerial(const uint8_t* frame, int frameSize);
     void HandleStatus(int status, const std::vector<uint8_t>& frame, int length);
@@ -96,6 +142,11 @@ private:
     void StopTimers(bool link, bool params, bool image, bool service);
 
     std::unique_ptr<StandInLinkWindows> standIns_;
+    std::unique_ptr<TSerialPort> serialPort_;
+    std::unique_ptr<LinkSerialPort> serialPortLink_;
+    std::unique_ptr<THidDeviceController> hidCtl_;
+    // The checked-out devices of DevListBox's items, in item order.
+    std::vector<std::unique_ptr<HidDeviceLink>> listedDevices_;
     std::vector<std::unique_ptr<ui::TTimer>> timers_;
 };
 

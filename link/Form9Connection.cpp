@@ -20,7 +20,7 @@ constexpr int ParamRows = 12;
 
 void TForm9::ShowTransport()
 {
-    Windows->ShowTransportName(Link().LinkMode == lmUsb ? "  USB" : SerialComboBox1.Text());
+    Windows->ShowTransportName(Link().LinkMode == lmUsb ? "  USB" : SerialComboBox1->Text());
 }
 
 void TForm9::LinkBtnClick()
@@ -63,7 +63,7 @@ void TForm9::Timer1Timer()
         link.LinkMode = lmSerial;
         link.PortScanIndex = 0;
     }
-    if (link.PortScanIndex <= link.LastPortIndex + 1 && SerialComboBox1.ItemIndex() >= 0) {
+    if (link.PortScanIndex <= link.LastPortIndex + 1 && SerialComboBox1->ItemIndex() >= 0) {
         ProbeNextPort();
         ++link.PortScanIndex;
         ShowTransport();
@@ -73,26 +73,18 @@ void TForm9::Timer1Timer()
     }
 }
 
-// One step of the serial scan: the next port of the list is opened and sent a handshake. A port
-// that cannot be closed, opened or written to is simply passed over.
+// One step of the serial scan: the open port is closed, the next port of the list selected, opened
+// and sent a handshake. A port that fails on the way is passed over; the next tick tries the next.
 void TForm9::ProbeNextPort()
 {
     LinkData& link = Link();
-    if (!SerialPort)
-        return;
     try {
-        if (SerialPort->Connected())
-            SerialPort->Close();
-    } catch (...) {
-    }
-    SerialComboBox1.SetItemIndex(link.PortScanIndex);
-    try {
-        SerialPort->SetPort(SerialComboBox1.Text());
-    } catch (...) {
-    }
-    link.LastPortIndex = SerialComboBox1.ItemIndex();
-    try {
-        SerialPort->Open();
+        if (SerialLink->Connected())
+            SerialLink->Close();
+        SerialComboBox1->SetItemIndex(link.PortScanIndex);
+        SerialLink->SetPort(SerialComboBox1->Text());
+        link.LastPortIndex = SerialComboBox1->ItemIndex();
+        SerialLink->Open();
         SendSystemCode(SysHandshake);
     } catch (...) {
     }

@@ -52,8 +52,11 @@ void PutHeader(uint8_t* frame, uint8_t lead, int length, uint8_t command, int32_
 
 void TForm9::AddHistory(const std::string& line)
 {
-    HistoryListBox.Items.push_back(line);
-    HistoryListBox.SetItemIndex(static_cast<int>(HistoryListBox.Items.size()) - 1);
+    // The list scrolls across as far as its widest line.
+    const int width = HistoryListBox->TextWidth(line) + 16;
+    if (width > HistoryListBox->ScrollWidth())
+        HistoryListBox->SetScrollWidth(width);
+    HistoryListBox->SetItemIndex(HistoryListBox->Items().Add(line));
 }
 
 void TForm9::NewLinkKey()
@@ -64,7 +67,7 @@ void TForm9::NewLinkKey()
 
 int TForm9::WriteUsbReport(const uint8_t* frame, int frameSize, std::vector<uint8_t>& report)
 {
-    ReportID.SetText(Hex(frame[0]));
+    ReportID->SetText(Hex(frame[0]));
     report.assign(static_cast<size_t>(std::max(0, SelectedDevice->OutputReportLength())), 0);
     std::copy_n(frame, std::min<size_t>(report.size(), static_cast<size_t>(frameSize)), report.begin());
     uint32_t written = 0;
@@ -79,8 +82,8 @@ int TForm9::WriteUsbReport(const uint8_t* frame, int frameSize, std::vector<uint
 
 void TForm9::WriteSerial(const uint8_t* frame, int frameSize)
 {
-    if (SerialPort && SerialPort->Connected())
-        SerialPort->WriteString(std::string(reinterpret_cast<const char*>(frame), static_cast<size_t>(frameSize)));
+    if (SerialLink->Connected())
+        SerialLink->WriteString(std::string(reinterpret_cast<const char*>(frame), static_cast<size_t>(frameSize)));
 }
 
 void TForm9::SendFrame(uint8_t command, int32_t code, int32_t value)

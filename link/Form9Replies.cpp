@@ -50,7 +50,7 @@ void TForm9::SerialPortRxChar(int count)
     int consumed = 0;
     std::string byte;
     auto readOne = [&]() -> bool {
-        if (consumed >= count || SerialPort->ReadString(byte, 1) < 1)
+        if (consumed >= count || SerialLink->ReadString(byte, 1) < 1)
             return false;
         ++consumed;
         return true;
@@ -89,7 +89,7 @@ void TForm9::SerialPortRxChar(int count)
             if (count - consumed < missing)
                 return;  // the rest comes with a later arrival
             std::string rest;
-            const int got = SerialPort->ReadString(rest, missing);
+            const int got = SerialLink->ReadString(rest, missing);
             consumed += got;
             link.RxFrame.insert(link.RxFrame.end(), rest.begin(), rest.begin() + std::clamp(got, 0, missing));
             link.RxReceived = static_cast<int16_t>(link.RxReceived + std::clamp(got, 0, missing));
@@ -155,10 +155,10 @@ void TForm9::HandleDeviceFrame(const std::vector<uint8_t>& frame)
     std::string line = "R:";
     for (int i = 0; i <= length + 2; ++i)
         line += " " + Hex(frame[static_cast<size_t>(i)], "%.2X");
-    Memo1.Lines.push_back(line);
+    Memo1->Lines().Add(line);
     const uint8_t got = frame[static_cast<size_t>(length + 2)];
     if (got != check) {
-        Memo1.Lines.push_back("校验数据匹配不一致:" + std::to_string(check) + "得到的验证数据：" + std::to_string(got));
+        Memo1->Lines().Add("校验数据匹配不一致:" + std::to_string(check) + "得到的验证数据：" + std::to_string(got));
         return;
     }
     if (otherDevice >= 0) {

@@ -1,51 +1,11 @@
 #pragma once
-// Minimal stand-ins for the controls and windows the link writes to, until the windows are built
-// from real controls: they keep exactly what the link shows, so tests can read it back.
+// A stand-in for the other windows as far as the link reaches them: it keeps exactly what the link
+// shows there, so tests can read it back.
 #include "link/LinkWindows.h"
 #include "model/TextHelpers.h"
 
 #include <string>
 #include <vector>
-
-// A list box: its lines and the selected line (-1 none). The horizontal scroll range that follows
-// the widest line needs font metrics and comes with the real list box.
-class LogListStandIn {
-public:
-    std::vector<std::string> Items;
-    int ItemIndex() const { return itemIndex_; }
-    void SetItemIndex(int index) { itemIndex_ = index; }
-
-private:
-    int itemIndex_ = -1;
-};
-
-// A memo: its lines.
-struct MemoStandIn {
-    std::vector<std::string> Lines;
-};
-
-// An edit: its text.
-class EditStandIn {
-public:
-    const std::string& Text() const { return text_; }
-    void SetText(const std::string& text) { text_ = text; }
-
-private:
-    std::string text_;
-};
-
-// The serial port list: names, the selected item (-1 none) and its text. Selecting an index
-// outside the list selects nothing.
-class PortListStandIn {
-public:
-    std::vector<std::string> Items;
-    int ItemIndex() const { return itemIndex_; }
-    void SetItemIndex(int index) { itemIndex_ = index >= 0 && index < static_cast<int>(Items.size()) ? index : -1; }
-    std::string Text() const { return itemIndex_ >= 0 ? Items[static_cast<size_t>(itemIndex_)] : std::string(); }
-
-private:
-    int itemIndex_ = -1;
-};
 
 class LabelStandIn : public LinkLabelView {
 public:
@@ -82,6 +42,7 @@ public:
     std::string PresetName;
     int PresetFileSaves = 0;
     std::vector<int> Refreshes;         // channel of every refresh, in order
+    std::vector<std::string> SetUp;     // set-up calls, in order
 
     int Language() override { return Texts().Language; }
     LinkLabelView& LinkLabel() override { return MainLinkLabel; }
@@ -110,4 +71,6 @@ public:
     }
     void SavePresetFile() override { ++PresetFileSaves; }
     void RefreshFromParams(int channel) override { Refreshes.push_back(channel); }
+    void BuildControlTables() override { SetUp.push_back("BuildControlTables"); }
+    void SetLanguage(int language) override { SetUp.push_back("SetLanguage " + std::to_string(language)); }
 };

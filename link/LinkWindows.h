@@ -53,4 +53,9 @@ public:
 
     // Every window from the images: one channel, or 20 for all.
     virtual void RefreshFromParams(int channel) = 0;
+
+    // Set-up: the control tables of the windows, with the start values of the images; the
+    // language of every window (1 Chinese, 0 English).
+    virtual void BuildControlTables() = 0;
+    virtual void SetLanguage(int language) = 0;
 };

@@ -1,7 +1,6 @@
 #include "windows/Startup.h"
 
 #include "windows/Form1.h"
-#include "windows/Binding.h"
 #include "windows/Form2.h"
 #include "windows/Form4.h"
 #include "windows/Form6.h"
@@ -15,46 +14,17 @@
 #include "windows/WindowsLinkView.h"
 
 #include "link/Form9.h"
-#include "model/PresetFiles.h"
-#include "platform/locale/UserLocale.h"
 #include "platform/ui/Application.h"
-#include "transport/SerialPortList.h"
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 namespace {
 
-// The communication window is not a form yet: the start-up keeps it, and the view through which
-// it reaches the other windows.
-struct LinkWindowHolder {
-    std::unique_ptr<WindowsLinkView> View;
-    std::unique_ptr<TForm9> Window;
-};
-
-LinkWindowHolder& Holder()
+// The view through which the communication window reaches the other windows.
+std::unique_ptr<WindowsLinkView>& LinkView()
 {
-    static LinkWindowHolder holder;
-    return holder;
-}
-
-std::string ProgramDirectory()
-{
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path(error).string() : exe.parent_path().string();
-}
-
-// What the communication window's creation sets up, in its order: the serial port list, the
-// control tables with the start values, the working directories, the language of the locale.
-void CommunicationWindowSetUp(TForm9& link)
-{
-    EnumeratePorts(link.SerialComboBox1.Items);
-    BuildControlTables();
-    ProbeLanguageFile(ProgramDirectory());
-    const std::string languageId = locale::UserLanguageId();
-    AppWindows().Form1->SetLanguage(languageId == "0804" || languageId == "0404" ? 1 : 0);
+    static std::unique_ptr<WindowsLinkView> view;
+    return view;
 }
 
 // Creates a window under the name the other units find it by.
@@ -83,21 +53,17 @@ void CreateEditorWindows(ui::TApplication& app)
     w.Form14 = Create<TForm14>(app, "Form14");
     // The refresh reaches the windows from the set-up on.
     ConnectWindowHooks();
-    LinkWindowHolder& holder = Holder();
-    holder.View = std::make_unique<WindowsLinkView>();
-    holder.Window = std::make_unique<TForm9>();
-    holder.Window->Windows = holder.View.get();
-    w.Form9 = holder.Window.get();
-    CommunicationWindowSetUp(*holder.Window);
+    LinkView() = std::make_unique<WindowsLinkView>();
+    w.Form9 = Create<TForm9>(app, "Form9");
+    w.Form9->Windows = LinkView().get();
+    w.Form9->FormCreate();
 }
 
 void DestroyEditorWindows(ui::TApplication& app)
 {
     DisconnectWindowHooks();
     app.DestroyComponents();
-    LinkWindowHolder& holder = Holder();
-    holder.Window.reset();
-    holder.View.reset();
+    LinkView().reset();
     ResetAppWindows();
 }
 

@@ -1,5 +1,6 @@
 #include "windows/WindowsLinkView.h"
 
+#include "windows/Binding.h"
 #include "windows/Form1.h"
 #include "windows/Form4.h"
 #include "windows/Form14.h"
@@ -125,3 +126,7 @@ void WindowsLinkView::RefreshFromParams(int channel)
     if (ModelHook().RefreshFromParams)
         ModelHook().RefreshFromParams(channel);
 }
+
+void WindowsLinkView::BuildControlTables() { ::BuildControlTables(); }
+
+void WindowsLinkView::SetLanguage(int language) { AppWindows().Form1->SetLanguage(language); }

@@ -22,6 +22,8 @@ public:
     void ShowPresetLists(const std::vector<std::string>& entries, int current, const std::string& name) override;
     void SavePresetFile() override;
     void RefreshFromParams(int channel) override;
+    void BuildControlTables() override;
+    void SetLanguage(int language) override;
 
 private:
     class MainLinkLabel;

@@ -3,6 +3,7 @@
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/QtConvert.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -51,6 +52,7 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner)
     auto* list = new QListWidget;
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setFocusPolicy(Qt::StrongFocus);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Only the user's selection: programmatic changes block the widget's signals.
     QObject::connect(list, &QListWidget::currentRowChanged, [this] { Guarded([this] { Click(); }); });
     SetColor(clWindow);
@@ -70,6 +72,17 @@ void TListBox::SetItemIndex(int index)
     QListWidget* list = ListOf(Widget());
     const QSignalBlocker quiet(list);
     list->setCurrentRow(index >= 0 && index < list->count() ? index : -1);
+}
+
+void TListBox::SetScrollWidth(int width)
+{
+    scrollWidth_ = width;
+    ListOf(Widget())->setHorizontalScrollBarPolicy(width > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+int TListBox::TextWidth(const std::string& text) const
+{
+    return QFontMetrics(Widget()->font()).horizontalAdvance(Q(text));
 }
 
 } // namespace ui

@@ -16,12 +16,18 @@ public:
     TStrings& Items() { return *items_; }
     int ItemIndex() const;
     void SetItemIndex(int index);  // -1 or out of range selects nothing
+    // Width in pixels the list can be scrolled across; 0 (the start) gives no horizontal scrolling.
+    int ScrollWidth() const { return scrollWidth_; }
+    void SetScrollWidth(int width);
+    // Width of a text in the list's font.
+    int TextWidth(const std::string& text) const;
 
 protected:
     bool ClicksNatively() const override { return true; }
 
 private:
     std::unique_ptr<TStrings> items_;
+    int scrollWidth_ = 0;
 };
 
 } // namespace ui

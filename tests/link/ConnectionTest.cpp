@@ -194,8 +194,7 @@ TEST_F(Connection, SerialScanProbesEachListedPortOncePerTick)
 {
     Serial.ExistingPorts = {"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyUSB0"};
     Serial.SimPort = "/dev/none";
-    Form.SerialComboBox1.Items = {"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyUSB0"};
-    Form.SerialComboBox1.SetItemIndex(0);
+    ListPorts(Form, {"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyUSB0"});
     Form.LinkBtnClick();  // over USB while offline: the first tick turns to the serial scan
     Advance(800 * 3);
     EXPECT_EQ(Serial.WrittenPorts, (std::vector<std::string>{"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyUSB0"}));
@@ -203,7 +202,7 @@ TEST_F(Connection, SerialScanProbesEachListedPortOncePerTick)
     EXPECT_EQ(Windows().TransportName, "/dev/ttyUSB0");
     Advance(800);
     EXPECT_EQ(Serial.WrittenPorts.size(), 3u) << "the fourth tick probes nothing";
-    EXPECT_EQ(Form.SerialComboBox1.ItemIndex(), -1);
+    EXPECT_EQ(Form.SerialComboBox1->ItemIndex(), -1);
     EXPECT_TRUE(Dialogs.Calls().empty());
     Advance(800);
     EXPECT_EQ(Dialogs.Texts(), (std::vector<std::string>{"Connection failed!"}));
@@ -213,6 +212,20 @@ TEST_F(Connection, SerialScanProbesEachListedPortOncePerTick)
     Form.LinkBtnClick();
     Advance(800);
     EXPECT_EQ(Dialogs.Texts(), (std::vector<std::string>{"Connection failed!"}));
+}
+
+TEST_F(Connection, ScanStepWhosePortCannotBeClosedProbesNothing)
+{
+    Serial.ExistingPorts = {"/dev/ttyS0", "/dev/ttyS1"};
+    Serial.SimPort = "/dev/none";
+    StartSerial({"/dev/ttyS0", "/dev/ttyS1"});
+    Advance(800);
+    ASSERT_EQ(Serial.WrittenPorts, (std::vector<std::string>{"/dev/ttyS0"}));
+    Serial.FailClose = true;
+    Advance(800);
+    EXPECT_EQ(Serial.WrittenPorts.size(), 1u) << "no handshake goes out on the port still open";
+    EXPECT_EQ(Serial.Port(), "/dev/ttyS0");
+    EXPECT_EQ(Form.SerialComboBox1->ItemIndex(), 0);
 }
 
 TEST_F(Connection, EmptyPortListFailsOnTheFirstTick)

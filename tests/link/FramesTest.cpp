@@ -66,7 +66,7 @@ protected:
         for (int i = 0; i < TxFrameSize; ++i)
             Link().TxFrame[i] = static_cast<uint8_t>(0x80 + i);  // what earlier frames left
         form.SelectedDevice = &hid;
-        form.SerialPort = &serial;
+        form.SerialLink = &serial;
     }
     void UseSerial() { Link().LinkMode = lmSerial; }
 
@@ -118,7 +118,7 @@ TEST_F(Frames, UsbWriteFrameBeforeAndAfterScrambling)
     // The report carries the rest of the buffer, then zeros.
     EXPECT_EQ(report[63], 0x80 + 63);
     EXPECT_EQ(report[64], 0);
-    EXPECT_EQ(form.ReportID.Text(), "01");
+    EXPECT_EQ(form.ReportID->Text(), "01");
 }
 
 TEST_F(Frames, ValueAndCodeAreTakenAsSixteenBits)
@@ -171,7 +171,7 @@ TEST_F(Frames, SerialReadFrameIsElevenBytesWithBytesFourToNineScrambled)
     EXPECT_EQ(plain[9], 0x89);
     EXPECT_EQ((Sum(plain, 10) + plain[10]) % 256, 0u);
     EXPECT_TRUE(hid.Reports.empty());
-    EXPECT_TRUE(form.HistoryListBox.Items.empty()) << "serial writes are not logged";
+    EXPECT_TRUE(form.HistoryListBox->Items().ToVector().empty()) << "serial writes are not logged";
 }
 
 TEST_F(Frames, SerialNormalFrameIsThirtyBytes)
@@ -225,8 +225,8 @@ TEST_F(Frames, UsbHandshakeReport)
                          0x10 ^ 0xE9, 0x11 ^ 0xE9 ^ 1, 0x12 ^ 0xE9 ^ 2, 0x13 ^ 0xE9 ^ 3, 0x14 ^ 0xE9 ^ 4, 0x15 ^ 0xE9 ^ 5};
     EXPECT_EQ(Bytes(report.begin(), report.begin() + 16), expected);
     EXPECT_EQ(report[16], 0);
-    EXPECT_EQ(form.ReportID.Text(), "02");
-    EXPECT_EQ(form.HistoryListBox.Items.at(0), "W 02  " + Hex(report, 1, 64) + "****lEen:65");
+    EXPECT_EQ(form.ReportID->Text(), "02");
+    EXPECT_EQ(form.HistoryListBox->Items().ToVector().at(0), "W 02  " + Hex(report, 1, 64) + "****lEen:65");
 }
 
 TEST_F(Frames, OtherSystemCodesAreSubSystemFrames)
@@ -250,7 +250,7 @@ TEST_F(Frames, DataFrameOverUsbTakesItsPayloadFromTheBufferStart)
     EXPECT_EQ(report[30], 0) << "a data frame is built in a buffer of its own";
     EXPECT_EQ(Link().TxFrame[0], 0x80) << "the staged payload stays in place";
     // Logged before scrambling, byte 0 twice, without the checksum.
-    EXPECT_EQ(form.HistoryListBox.Items.at(0), "W 01  " + Hex(plain, 0, 28));
+    EXPECT_EQ(form.HistoryListBox->Items().ToVector().at(0), "W 01  " + Hex(plain, 0, 28));
 }
 
 TEST_F(Frames, SerialDataFrameScramblesItsFirstPayloadBytes)
@@ -276,8 +276,8 @@ TEST_F(Frames, LongFrameOverUsbAndSerial)
     EXPECT_EQ(usb[39], 0x80 + 33);
     EXPECT_EQ((Sum(usb, 40) + usb[40]) % 256, 0u);
     EXPECT_EQ(usb[41], 0);
-    EXPECT_EQ(form.ReportID.Text(), "03");
-    EXPECT_EQ(form.HistoryListBox.Items.at(0), "WL03  " + Hex(usb, 1, 39));
+    EXPECT_EQ(form.ReportID->Text(), "03");
+    EXPECT_EQ(form.HistoryListBox->Items().ToVector().at(0), "WL03  " + Hex(usb, 1, 39));
 
     UseSerial();
     form.SendLongFrame(CmdWrite, SubImageWrite, 38);
@@ -293,9 +293,9 @@ TEST_F(Frames, WriteFrameLogShowsTheWrittenReportAfterScrambling)
     hid.Length = 31;
     form.SendFrame(CmdWrite, 0x0505, 300);
     const Bytes& report = hid.Reports.at(0);
-    EXPECT_EQ(form.HistoryListBox.Items.at(0), "W 01  " + Hex(report, 1, 30) + "****lEen:31");
-    EXPECT_EQ(form.HistoryListBox.Items.at(0).substr(0, 27), "W 01  c7 0b b6 17 16 15 39 ");
-    EXPECT_EQ(form.HistoryListBox.ItemIndex(), 0);
+    EXPECT_EQ(form.HistoryListBox->Items().ToVector().at(0), "W 01  " + Hex(report, 1, 30) + "****lEen:31");
+    EXPECT_EQ(form.HistoryListBox->Items().ToVector().at(0).substr(0, 27), "W 01  c7 0b b6 17 16 15 39 ");
+    EXPECT_EQ(form.HistoryListBox->ItemIndex(), 0);
 }
 
 TEST_F(Frames, NothingIsWrittenWithoutADeviceOrAnOpenPort)
@@ -305,8 +305,8 @@ TEST_F(Frames, NothingIsWrittenWithoutADeviceOrAnOpenPort)
     form.SendDataFrame(CmdWrite, SubParamsWrite, 27);
     form.SendLongFrame(CmdWrite, SubImageWrite, 38);
     form.SendHandshake();
-    EXPECT_TRUE(form.HistoryListBox.Items.empty());
-    EXPECT_EQ(form.ReportID.Text(), "");
+    EXPECT_TRUE(form.HistoryListBox->Items().ToVector().empty());
+    EXPECT_EQ(form.ReportID->Text(), "1") << "the edit keeps its start text";
 
     UseSerial();
     serial.Close();
@@ -332,13 +332,13 @@ TEST_F(Frames, FailedUsbWriteIsLoggedOnly)
     form.SendFrame(CmdWrite, 0x0505, 300);
     form.SendDataFrame(CmdWrite, SubParamsWrite, 27);
     form.SendLongFrame(CmdWrite, SubImageWrite, 38);
-    const auto& log = form.HistoryListBox.Items;
+    const auto& log = form.HistoryListBox->Items().ToVector();
     ASSERT_EQ(log.size(), 4u);
     EXPECT_EQ(log[0], "WRITE ERROR: Input/output error (5)");
     EXPECT_EQ(log[1], "WRITE ERROR: Input/output error (5)");
     EXPECT_EQ(log[2].substr(0, 6), "WL03  ") << "a long frame is logged before its write";
     EXPECT_EQ(log[3], "WRITE ERROR: Input/output error (5)");
-    EXPECT_EQ(form.HistoryListBox.ItemIndex(), 3);
+    EXPECT_EQ(form.HistoryListBox->ItemIndex(), 3);
 }
 
 TEST_F(Frames, SerialPortExceptionsReachTheCaller)
@@ -346,7 +346,7 @@ TEST_F(Frames, SerialPortExceptionsReachTheCaller)
     class Throwing : public RecordingSerial {
         int WriteString(const std::string&) override { throw std::runtime_error("port gone"); }
     } port;
-    form.SerialPort = &port;
+    form.SerialLink = &port;
     UseSerial();
     EXPECT_THROW(form.SendFrame(CmdWrite, 0x0505, 1), std::runtime_error);
 }

@@ -99,7 +99,7 @@ TEST_F(Replies, SerialHeaderWithAnotherAddressOrCommandIsDropped)
         Link().AckFlag = 0;
         SerialBytes(Reply(SubStatus, 0x02, Levels(98), 27, c.address, c.command));
         EXPECT_EQ(Link().AckFlag, 0);
-        EXPECT_TRUE(Form.Memo1.Lines.empty());
+        EXPECT_TRUE(Form.Memo1->Lines().ToVector().empty());
         Serial.Input.clear();
         Link().RxState = 0;
     }
@@ -226,7 +226,7 @@ TEST_F(Replies, UsbReplyFromAnotherDeviceNumberSwitchesToIt)
     EXPECT_EQ(Model().DeviceIndex, 3);
     EXPECT_EQ(Link().AddressByte, 0xC7 + 3);
     EXPECT_EQ(Link().AckFlag, 1) << "then handled";
-    EXPECT_EQ(Form.HistoryListBox.Items.back().substr(0, 12), "R 05  ca 1b ");
+    EXPECT_EQ(Form.HistoryListBox->Items().ToVector().back().substr(0, 12), "R 05  ca 1b ");
 }
 
 TEST_F(Replies, DamagedReportFromAnotherDeviceNumberSwitchesNothing)
@@ -263,7 +263,7 @@ TEST_F(Replies, FramesTooShortToHoldAValueBeforeTheirChecksumAreIgnored)
     Usb(Bytes{0x05, 0xC7, 5, 0x2A, 0x00, 0xff, 0x00, 0x06, 0, 0});
     EXPECT_EQ(Link().LinkState, lsLinked);
     EXPECT_TRUE(Dialogs.Calls().empty());
-    EXPECT_TRUE(Form.Memo1.Lines.empty());
+    EXPECT_TRUE(Form.Memo1->Lines().ToVector().empty());
 }
 
 TEST_F(Replies, LostDataMessageIsChineseInBothLanguages)
@@ -341,10 +341,10 @@ TEST_F(Replies, LogLinesOfAReceivedReport)
     char check[8];
     std::snprintf(check, sizeof check, "%.2x ", frame.back());
     expected += std::string(check) + "L:1d ";
-    EXPECT_EQ(Form.HistoryListBox.Items.back(), expected);
+    EXPECT_EQ(Form.HistoryListBox->Items().ToVector().back(), expected);
     std::snprintf(check, sizeof check, " %.2X", frame.back());
-    EXPECT_EQ(Form.Memo1.Lines.back().substr(0, 27), "R: 05 C7 1B A7 00 FF 00 02 ");
-    EXPECT_EQ(Form.Memo1.Lines.back().substr(Form.Memo1.Lines.back().size() - 3), check);
+    EXPECT_EQ(Form.Memo1->Lines().ToVector().back().substr(0, 27), "R: 05 C7 1B A7 00 FF 00 02 ");
+    EXPECT_EQ(Form.Memo1->Lines().ToVector().back().substr(Form.Memo1->Lines().ToVector().back().size() - 3), check);
 }
 
 TEST_F(Replies, ReportsOfAnotherDeviceAreIgnored)
@@ -353,7 +353,7 @@ TEST_F(Replies, ReportsOfAnotherDeviceAreIgnored)
     const Bytes frame = Reply(SubStatus, 0x02, Levels(50));
     Form.HidCtlDeviceData(&other, frame[0], frame.data() + 1, static_cast<int>(frame.size()) - 1);
     EXPECT_EQ(Link().AckFlag, 0);
-    EXPECT_TRUE(Form.HistoryListBox.Items.empty());
+    EXPECT_TRUE(Form.HistoryListBox->Items().ToVector().empty());
 }
 
 // ---- bad input
@@ -364,8 +364,8 @@ TEST_F(Replies, WrongChecksumIsLoggedAndChangesNothing)
     frame.back() ^= 0x01;
     Usb(frame);
     EXPECT_EQ(Model().DevParams[1][0], 0);
-    ASSERT_EQ(Form.Memo1.Lines.size(), 2u);
-    EXPECT_EQ(Form.Memo1.Lines[1], "校验数据匹配不一致:" + std::to_string(frame.back() ^ 0x01) + "得到的验证数据：" +
+    ASSERT_EQ(Form.Memo1->Lines().ToVector().size(), 2u);
+    EXPECT_EQ(Form.Memo1->Lines().ToVector()[1], "校验数据匹配不一致:" + std::to_string(frame.back() ^ 0x01) + "得到的验证数据：" +
                                        std::to_string(frame.back()));
     EXPECT_EQ(Link().ReplyState, rsIdle);
 }

@@ -54,7 +54,7 @@ protected:
         Link().LinkMode = GetParam();
         sim.Clock = [this] { return now; };
         form.SelectedDevice = &hid;
-        form.SerialPort = &serial;
+        form.SerialLink = &serial;
         form.NewLinkKey();
         form.SendHandshake();
         handshakeReply = TakeOne();
@@ -303,7 +303,7 @@ TEST_P(Misbehaviour, FramesWithAnotherAddressOrWithoutAKeyAreRejected)
     SimHidDevice freshHid{fresh};
     SimSerialPort freshSerial{fresh};
     form.SelectedDevice = &freshHid;
-    form.SerialPort = &freshSerial;
+    form.SerialLink = &freshSerial;
     Link().AddressByte = 0xC7;
     form.SendFrame(CmdWrite, 0x0505, 1);
     EXPECT_EQ(fresh.Rejected, 1) << "no handshake yet: the frame cannot be unscrambled";
@@ -321,7 +321,7 @@ TEST(SimulatorSerial, GarbageAndPiecesShapeTheStream)
     ProcessorSim sim;
     SimSerialPort serial{sim};
     TForm9 form;
-    form.SerialPort = &serial;
+    form.SerialLink = &serial;
     form.NewLinkKey();
     form.SendHandshake();
     sim.TakeDue();
@@ -365,7 +365,7 @@ TEST(SimulatorSerial, FindsFramesWrittenInPiecesAfterStrayBytes)
     Link().LinkMode = lmSerial;
     ui::UseVirtualClock();
     TForm9 form;
-    form.SerialPort = &recorder;
+    form.SerialLink = &recorder;
     form.NewLinkKey();
     form.SendHandshake();
     form.SendFrame(CmdWrite, 0x0102, 5);

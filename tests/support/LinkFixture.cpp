@@ -3,6 +3,8 @@
 #include "model/ModelHooks.h"
 #include "model/ParamImages.h"
 #include "model/TextHelpers.h"
+#include "platform/hid/HidSystem.h"
+#include "platform/ui/Application.h"
 
 #include <algorithm>
 #include <ctime>
@@ -24,15 +26,32 @@ ui::VirtualClock& FreshClock()
     ResetLink();
     ResetTextState();
     Texts().Language = 0;  // English unless a test says otherwise
+    PrepareLinkWindow();
     return ui::UseVirtualClock();
 }
 } // namespace
+
+void PrepareLinkWindow()
+{
+    ui::Application().Initialize();
+    hid::System().SysfsRoot = "/nonexistent";
+    hid::System().DevRoot = "/nonexistent";
+    hid::System().ChangeSource = hid::ChangeSourceKind::None;
+}
+
+void ListPorts(TForm9& form, const std::vector<std::string>& ports)
+{
+    form.SerialComboBox1->Items().Clear();
+    for (const std::string& port : ports)
+        form.SerialComboBox1->Items().Add(port);
+    form.SerialComboBox1->SetItemIndex(0);
+}
 
 LinkFixture::LinkFixture() : Clock(FreshClock()), Dialogs(test::InstallScriptedDialogs())
 {
     Sim.Clock = [this] { return Clock.Now(); };
     Sim.ReplyLatencyMs = 2;
-    Form.SerialPort = &Serial;
+    Form.SerialLink = &Serial;
     Serial.Close();
 }
 
@@ -87,8 +106,7 @@ void LinkFixture::StartUsb()
 
 void LinkFixture::StartSerial(const std::vector<std::string>& ports)
 {
-    Form.SerialComboBox1.Items = ports;
-    Form.SerialComboBox1.SetItemIndex(0);
+    ListPorts(Form, ports);
     Link().LinkMode = lmSerial;
     Form.LinkBtnClick();
 }

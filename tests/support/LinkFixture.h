@@ -10,6 +10,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
+
+// What a communication window needs in a test: the application (offscreen; the test's thread is
+// the window thread), and a HID layer that never sees the machine's own devices or their changes.
+void PrepareLinkWindow();
+
+// The serial ports as if the system listed them, the first selected.
+void ListPorts(TForm9& form, const std::vector<std::string>& ports);
 
 class LinkFixture {
 public:

@@ -25,6 +25,8 @@ void SimSerialPort::Open()
 
 void SimSerialPort::Close()
 {
+    if (FailClose)
+        throw std::runtime_error("cannot close " + port_);
     open_ = false;
     Input.clear();
 }

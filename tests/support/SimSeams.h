@@ -36,6 +36,7 @@ public:
     std::vector<std::string> ExistingPorts{"/dev/ttyS1"};
     std::string Input;
     std::vector<std::string> WrittenPorts;  // the port of every write, in order
+    bool FailClose = false;                 // Close raises and the port stays open
     int Writes = 0;
 
     const std::string& Port() const { return port_; }

@@ -20,7 +20,7 @@ TEST_F(Startup, CreatesTheWindowsInTheirOrderWithTheirCaptionsAndBorders)
         if (auto* form = dynamic_cast<ui::TForm*>(ui::Application().Components(i)))
             order.push_back(form->Name());
     EXPECT_EQ(order, (std::vector<std::string>{"Form1", "Form4", "Form6", "Form7", "Form2", "Form8", "Form11",
-                                               "Form12", "Form14"}));
+                                               "Form12", "Form14", "Form9"}));
     ASSERT_NE(AppWindows().Form9, nullptr);
     EXPECT_EQ(Form9(), AppWindows().Form9);
 

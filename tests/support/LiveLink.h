@@ -1,0 +1,81 @@
+#pragma once
+// The communication window with its real transports, run by the test's thread as the window
+// thread: hand-overs are served and virtual time moves on one timer tick at a time, each tick once
+// the wire and the window thread have been quiet for a moment, so a reply that is on its way is in
+// before the next tick. The HID layer sees only a fake tree and the system lists no serial ports;
+// simulators are attached to ptys or fake HID nodes through drivers that the fixture keeps.
+#include "link/Form9.h"
+#include "platform/ui/Timer.h"
+#include "tests/support/FakeHidTree.h"
+#include "tests/support/ProcessorSim.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/SerialSysfsTree.h"
+#include "tests/support/SimDriver.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The processor's HID interface: 64-byte reports numbered by the frames' lead bytes (replies 5
+// and 6 in, frames 1, 2 and 3 out).
+std::vector<uint8_t> ProcessorDescriptor();
+
+// A fake HID node with the processor's identity and descriptor.
+FakeHidSpec ProcessorSpec(const std::string& serial = "0001");
+
+class LiveLink {
+public:
+    // Creates the window and runs its set-up; its first device scan waits for the first run.
+    LiveLink();
+    ~LiveLink();
+
+    FakeHidTree Hid;
+    SerialSysfsTree Ports;
+    ui::VirtualClock& Clock;
+    test::ScriptedDialogs& Dialogs;
+    TForm9 Form;
+
+    StandInLinkWindows& Windows() { return Form.StandIns(); }
+
+    // Serves a simulator on a pty's master side or on fake HID node number's test end.
+    SimDriver& ServeSerial(ProcessorSim& sim, int master);
+    SimDriver& ServeHid(ProcessorSim& sim, int number);
+    // Takes fake HID node number away, with the driver that served it.
+    void Unplug(int number);
+    // The notice the system sends after a device was plugged in or taken away.
+    void NoticeDeviceChange();
+
+    // Runs until done() holds (checked after every tick) or limitMs of virtual time passed; true
+    // when done. Fails the test when real time runs out first.
+    bool RunUntil(const std::function<bool()>& done, int64_t limitMs);
+    void Run(int64_t ms) { RunUntil(nullptr, ms); }
+    bool Linked() const { return Link().LinkState == lsLinked; }
+
+    // What the window shows: its device list and its log; the texts of the message boxes.
+    std::vector<std::string> DeviceItems() const { return Form.DevListBox->Items().ToVector(); }
+    std::vector<std::string> History() const { return Form.HistoryListBox->Items().ToVector(); }
+    std::vector<std::string> Messages() const { return Dialogs.Texts(); }
+
+private:
+    // The window's own serial transport, counting what goes through it.
+    class CountingSerial : public LinkSerialPort {
+    public:
+        LinkSerialPort* Port = nullptr;
+        long Written = 0;
+        long Read = 0;
+        bool Connected() override { return Port->Connected(); }
+        void SetPort(const std::string& name) override { Port->SetPort(name); }
+        void Open() override { Port->Open(); }
+        void Close() override { Port->Close(); }
+        int WriteString(const std::string& bytes) override;
+        int ReadString(std::string& bytes, int count) override;
+    };
+
+    bool InFlight() const;
+    void Settle();
+
+    CountingSerial serial_;
+
+    std::vector<std::pair<int, std::unique_ptr<SimDriver>>> drivers_;  // HID node number or -1, driver
+};
