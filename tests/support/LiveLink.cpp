@@ -61,11 +61,21 @@ FakeHidSpec ProcessorSpec(const std::string& serial)
     return spec;
 }
 
-LiveLink::LiveLink() : Clock(FreshClock()), Dialogs(test::InstallScriptedDialogs())
+LiveLink::LiveLink()
+    : LiveLink([this]() -> TForm9& {
+          own_ = std::make_unique<TForm9>();
+          own_->FormCreate();
+          return *own_;
+      })
+{
+}
+
+// The set-up sends nothing, so the serial transport can be counted from here on.
+LiveLink::LiveLink(const std::function<TForm9&()>& create)
+    : Clock(FreshClock()), Dialogs(test::InstallScriptedDialogs()), Form(create())
 {
     serial_.Port = Form.SerialLink;
     Form.SerialLink = &serial_;
-    Form.FormCreate();
 }
 
 int LiveLink::CountingSerial::WriteString(const std::string& bytes)
