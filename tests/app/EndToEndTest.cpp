@@ -230,7 +230,8 @@ TEST(EndToEnd, OverAPtyAndOverUsbEveryBoundControlShowsWhatTheProcessorHolds)
         for (const ValueCase& c : cases)
             ASSERT_NE(Shown(c), c.expected) << c.window << "." << c.control << " shows it before the link";
 
-        ASSERT_TRUE(Linked(live, sim, wire).Run());
+        ASSERT_TRUE(Linked(live, sim, wire).Run())
+            << ::testing::PrintToString(live.Messages()) << ::testing::PrintToString(live.History());
         EXPECT_EQ(Link().LinkMode, wire == Wire::Serial ? lmSerial : lmUsb);
         for (const ValueCase& c : cases)
             EXPECT_EQ(Shown(c), c.expected) << c.window << "." << c.control;
@@ -238,6 +239,119 @@ TEST(EndToEnd, OverAPtyAndOverUsbEveryBoundControlShowsWhatTheProcessorHolds)
         EXPECT_EQ(live.Main().LinkLabel->Caption(), "connected");
         EXPECT_THAT(live.Messages(), IsEmpty());
     }
+}
+
+// --- configurations
+
+struct ConfigCase {
+    int config;
+    int inputs;
+    int outputs;
+    int inputsHeight;
+    int outputsHeight;
+    const char* markedItem;
+    const char* name;
+};
+
+const ConfigCase Configs[] = {
+    {IoConfig2x4, 2, 4, 80, 140, "In2Out4ItemBtn", "2 In 4 Out"},
+    {IoConfig2x6, 2, 6, 80, 205, "In2Out6ItemBtn", "2 In 6 Out"},
+    {IoConfig3x6, 3, 6, 105, 205, "In3Out6ItemBtn", "3 In 6 Out"},
+    {IoConfig4x8, 4, 8, 148, 267, "In4Out8ItemBtn", "4 In 8 Out"},
+};
+
+void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.name; }
+
+// A few controls of each window that belong to an input (1 to 4 for A to D) or an output (1 to 8).
+struct ChannelControl {
+    const char* window;
+    const char* control;
+    bool input;
+    int channel;
+};
+
+const ChannelControl ChannelControls[] = {
+    {"Form1", "Mus2MuteBtn", true, 2},     {"Form1", "InCLabel", true, 3},        {"Form1", "InDPoint", true, 4},
+    {"Form1", "Mus4MuteBtn", true, 4},     {"Form1", "Chn4OutMuteBtn", false, 4}, {"Form1", "Out5Label", false, 5},
+    {"Form1", "Chn6OutMuteBtn", false, 6}, {"Form1", "Out7Point", false, 7},      {"Form1", "Chn8SignMeter", false, 8},
+    {"Form6", "Mus3DelayEdit", true, 3},   {"Form6", "InDelayEdit_ft4", true, 4}, {"Form6", "Chn5DelayEdit", false, 5},
+    {"Form6", "DelayEdit_m8", false, 8},   {"Form7", "Chn4LimitSW", false, 4},    {"Form7", "FrRadioButton5", false, 5},
+    {"Form7", "Chn6LimitGainEdit", false, 6}, {"Form7", "Chn7LimitSW", false, 7},
+    {"Form7", "Chn8LimitRatioEdit", false, 8}, {"Form8", "INCLabel", true, 3},    {"Form8", "INDLabel", true, 4},
+    {"Form8", "Out6Label", false, 6},      {"Form8", "Out8Label", false, 8},      {"Form11", "Mus3InGainBar", true, 3},
+    {"Form11", "Mus4PhaseBtn", true, 4},   {"Form11", "Chn5GainEdit", false, 5},  {"Form11", "Chn7GainBar", false, 7},
+    {"Form2", "CheckBox3", false, 4},      {"Form2", "CheckBox4", false, 5},      {"Form2", "EQHLPFGroup5", false, 5},
+    {"Form2", "CheckBox5", false, 6},      {"Form2", "EQHLPFGroup6", false, 6},   {"Form2", "EQHLPFGroup7", false, 7},
+    {"Form2", "CheckBox7", false, 8},      {"Form2", "EQHLPFGroup8", false, 8},
+};
+
+class EndToEndLayout : public ::testing::TestWithParam<ConfigCase> {};
+
+TEST_P(EndToEndLayout, TheConfigurationTheProcessorReportsShapesEveryWindow)
+{
+    const ConfigCase& c = GetParam();
+    LiveEditor live;
+    TForm1& main = live.Main();
+    ProcessorSim sim;
+    sim.Params[0][SysIoConfig] = uint16_t(c.config);
+    sim.Params[0][SysPresetNumber] = 0;
+    sim.Names[0] = "Festival        ";
+    // Offline, the user chose another configuration; the processor's own one wins.
+    (c.config == IoConfig4x8 ? main.In2Out4ItemBtn : main.In4Out8ItemBtn)->Click();
+    ASSERT_NE(main.SkGroupBox1->Height(), c.inputsHeight);
+    ASSERT_TRUE(Linked(live, sim, Wire::Usb).Run());
+
+    for (const ChannelControl& member : ChannelControls) {
+        const bool present = member.channel <= (member.input ? c.inputs : c.outputs);
+        EXPECT_EQ(Shown({member.window, member.control, Shows::Visible, {}}), present ? "shown" : "hidden")
+            << member.window << "." << member.control;
+    }
+    EXPECT_EQ(Shown({"Form2", "FrVLabel1", Shows::Visible, {}}), c.outputs > 4 ? "shown" : "hidden");
+    EXPECT_EQ(main.SkGroupBox1->Height(), c.inputsHeight);
+    EXPECT_EQ(main.SkGroupBox2->Height(), c.outputsHeight);
+    EXPECT_EQ(main.SkGroupBox3->Height(), c.outputsHeight);
+    for (ui::TMenuItem* item : {main.In2Out4ItemBtn, main.In2Out6ItemBtn, main.In3Out6ItemBtn, main.In4Out8ItemBtn}) {
+        EXPECT_EQ(item->HasBitmap(), item->Name() == c.markedItem) << item->Name();
+        EXPECT_FALSE(item->Enabled()) << item->Name() << ": no choice while linked";
+    }
+    EXPECT_EQ(main.Caption(), std::string("DSP ") + c.name + "   Preset:1-Festival        ");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachConfiguration, EndToEndLayout, ::testing::ValuesIn(Configs),
+                         [](const auto& info) { return "Config" + std::to_string(info.param.config); });
+
+// --- unplugging
+
+TEST(EndToEnd, AUsbProcessorTakenAwayWhileLinkedDropsTheLinkAtOnceAndTheMainWindowShowsItOffline)
+{
+    LiveEditor live;
+    TForm1& main = live.Main();
+    ProcessorSim sim;
+    ASSERT_TRUE(Linked(live, sim, Wire::Usb).Run());
+    main.GainBtn->Click();
+    ASSERT_TRUE(WindowNamed("Form11")->Visible());
+
+    live.Unplug(0);
+    live.NoticeDeviceChange();
+    EXPECT_EQ(Link().LinkState, lsOffline);
+    EXPECT_THAT(live.Messages(), ElementsAre("Disconnected!"));
+    EXPECT_THAT(live.DeviceItems(), IsEmpty());
+    EXPECT_EQ(main.LinkLabel->Caption(), "OffLine");
+    EXPECT_EQ(main.LinkLabel->Hint(), "离线模式");
+    EXPECT_EQ(main.LinkLabel->Color(), LinkRgb(160, 160, 164));
+    EXPECT_EQ(main.LinkLabel->Font().Color(), LinkRgb(255, 0, 0));
+    // The layout is applied again for the offline state: editors hidden, configurations open.
+    EXPECT_FALSE(WindowNamed("Form11")->Visible());
+    EXPECT_TRUE(main.In2Out4ItemBtn->Enabled());
+
+    // Later scans that find no processor change nothing; no serial scan starts.
+    live.Hid.Plug(1, {.vendor = 0x046d, .product = 0xc077});
+    live.NoticeDeviceChange();
+    live.Run(2000);
+    EXPECT_THAT(live.Messages(), ElementsAre("Disconnected!"));
+    EXPECT_EQ(Link().LinkMode, lmUsb);
+    EXPECT_EQ(Link().LinkState, lsOffline);
+    EXPECT_EQ(main.LinkLabel->Caption(), "OffLine");
 }
 
 } // namespace

@@ -88,6 +88,8 @@ private:
     void Settle();
 
     CountingSerial serial_;
+    // The device list's first scan comes from its watcher thread; until it is in, it is on its way.
+    bool scanned_ = false;
 
     std::vector<std::pair<int, std::unique_ptr<SimDriver>>> drivers_;  // HID node number or -1, driver
 };
