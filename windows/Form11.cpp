@@ -5,6 +5,10 @@
 
 #include "windows/EditorBuild.h"
 
+#include "model/ControlTables.h"
+#include "model/ValueEngine.h"
+#include "model/ValueKinds.h"
+
 using namespace editors;
 
 namespace {
@@ -103,6 +107,7 @@ void TForm11::CreateStrip(ui::TWinControl* group, int index, const Strip& strip,
     fader->SetThumbLength(ThumbLength);
     fader->SetMax(GainMax);
     fader->SetPosition(StartGain);
+    fader->OnChange = [this](ui::TObject* sender) { Mus1InGainBarChange(sender); };
     *strip.fader = fader;
 
     *strip.edit = ValueEdit(this, group, editName, pkGain, "-24.0dB", left, EditTop, StripWidth, 21);
@@ -120,4 +125,15 @@ void TForm11::CreateScale(ui::TWinControl* group, ui::TLabel** const* labels, in
                                               14, ui::taRightJustify);
         (*labels[i])->Font().SetColor(ui::clWhite);
     }
+}
+
+void TForm11::Mus1InGainBarChange(ui::TObject* Sender)
+{
+    auto* fader = dynamic_cast<TSkTrackBar*>(Sender);
+    if (!fader)
+        return;
+    ui::TControl* edit = SecondaryControl(fader->Tag());
+    if (ui::Is<TFrEdit>(edit))
+        ApplyParamValue(edit, StepNone, EditApply, fader->Position());
+    ControlTables().ActiveEdit = ControlTables().Example;
 }

@@ -37,6 +37,10 @@ public:
     ui::TLabel *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr,
                *Label13 = nullptr, *Label14 = nullptr;
 
+    // A fader moved, by the user or by a refresh: its gain edit gets the new position (formatted and
+    // handed to the link), and the step keys then act on no edit. Shared by all twelve faders.
+    void Mus1InGainBarChange(ui::TObject* Sender);
+
 private:
     struct Strip {
         TFrLabel** caption;

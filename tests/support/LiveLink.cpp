@@ -22,8 +22,9 @@ constexpr auto QuietTime = std::chrono::milliseconds(6);
 constexpr auto QuietTime = std::chrono::milliseconds(2);
 #endif
 constexpr auto RealTimeLimit = std::chrono::seconds(60);
-// Bytes that never arrive (dropped with a closed port) hold a tick back no longer than this.
-constexpr auto InFlightLimit = std::chrono::seconds(1);
+// Bytes that never arrive (dropped with a closed port) hold a tick back no longer than this; bytes
+// that do arrive may take long on a loaded machine, and a tick before them fails the link.
+constexpr auto InFlightLimit = std::chrono::seconds(3);
 
 // Fresh process-wide state before the members are built; the application (its thread is the window
 // thread).
@@ -61,11 +62,26 @@ FakeHidSpec ProcessorSpec(const std::string& serial)
     return spec;
 }
 
-LiveLink::LiveLink() : Clock(FreshClock()), Dialogs(test::InstallScriptedDialogs())
+LiveLink::LiveLink()
+    : LiveLink([this]() -> TForm9& {
+          own_ = std::make_unique<TForm9>();
+          own_->FormCreate();
+          return *own_;
+      })
+{
+}
+
+// The set-up sends nothing, so the serial transport can be counted from here on.
+LiveLink::LiveLink(const std::function<TForm9&()>& create)
+    : Clock(FreshClock()), Dialogs(test::InstallScriptedDialogs()), Form(create())
 {
     serial_.Port = Form.SerialLink;
     Form.SerialLink = &serial_;
-    Form.FormCreate();
+    Form.HidCtl->OnDeviceChange = [this, scan = Form.HidCtl->OnDeviceChange](THidDeviceController* sender) {
+        scanned_ = true;
+        if (scan)
+            scan(sender);
+    };
 }
 
 int LiveLink::CountingSerial::WriteString(const std::string& bytes)
@@ -107,10 +123,12 @@ void LiveLink::NoticeDeviceChange()
     Form.HidCtl->WindowProc(THidDeviceController::WM_DEVICECHANGE, THidDeviceController::DBT_DEVNODES_CHANGED, 0);
 }
 
-// Whether a simulator has something to answer, a fake HID device has a report to read, or serial
-// bytes are on their way either way.
+// Whether the first device scan is still to come, a simulator has something to answer, a fake HID
+// device has a report to read, or serial bytes are on their way either way.
 bool LiveLink::InFlight() const
 {
+    if (!scanned_)
+        return true;
     long received = 0, sent = 0;
     for (const auto& [number, driver] : drivers_) {
         if (driver->Busy() || (number >= 0 && !Hid.Consumed(number)))

@@ -34,7 +34,12 @@ public:
     SerialSysfsTree Ports;
     ui::VirtualClock& Clock;
     test::ScriptedDialogs& Dialogs;
-    TForm9 Form;
+
+private:
+    std::unique_ptr<TForm9> own_;  // the window, when this fixture creates it
+
+public:
+    TForm9& Form;
 
     StandInLinkWindows& Windows() { return Form.StandIns(); }
 
@@ -57,6 +62,13 @@ public:
     std::vector<std::string> History() const { return Form.HistoryListBox->Items().ToVector(); }
     std::vector<std::string> Messages() const { return Dialogs.Texts(); }
 
+protected:
+    // For fixtures that create the window in their own way: create runs on the fresh state, with the
+    // fake trees in place, and returns the communication window with its set-up done.
+    explicit LiveLink(const std::function<TForm9&()>& create);
+    // Ends every simulator driver (before the window that they talk to goes).
+    void StopServing() { drivers_.clear(); }
+
 private:
     // The window's own serial transport, counting what goes through it.
     class CountingSerial : public LinkSerialPort {
@@ -76,6 +88,8 @@ private:
     void Settle();
 
     CountingSerial serial_;
+    // The device list's first scan comes from its watcher thread; until it is in, it is on its way.
+    bool scanned_ = false;
 
     std::vector<std::pair<int, std::unique_ptr<SimDriver>>> drivers_;  // HID node number or -1, driver
 };
