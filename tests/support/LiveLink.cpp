@@ -24,7 +24,7 @@ constexpr auto QuietTime = std::chrono::milliseconds(2);
 constexpr auto RealTimeLimit = std::chrono::seconds(60);
 // Bytes that never arrive (dropped with a closed port) hold a tick back no longer than this; bytes
 // that do arrive may take long on a loaded machine, and a tick before them fails the link.
-constexpr auto InFlightLimit = std::chrono::seconds(3);
+constexpr auto InFlightLimit = std::chrono::seconds(15);
 
 // Fresh process-wide state before the members are built; the application (its thread is the window
 // thread).
