@@ -16,17 +16,12 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "graphs/Routing.h"
-#include "link/LinkData.h"
-#include "model/ControlTables.h"
-#include "model/ModelHooks.h"
-#include "model/ParamImages.h"
-#include "model/TextHelpers.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "windows/Form1.h"
 #include "windows/Startup.h"
 #include "windows/Windows.h"
+#include "tests/support/ProgramState.h"
 
 namespace {
 
@@ -48,18 +43,6 @@ void StartAndShow(ui::TApplication& app)
     main->Widget()->grab();
 }
 
-void FreshState()
-{
-    ResetModel();
-    ResetModelHooks();
-    ResetLink();
-    ResetControlTables();
-    ResetRouting();
-    ResetMainState();
-    ResetTextState();
-    ResetAppWindows();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -76,7 +59,7 @@ int main(int argc, char** argv)
 
     std::vector<double> warm;
     for (int i = 0; i < WarmRuns; ++i) {
-        FreshState();
+        ResetProgramState();
         const auto again = Clock::now();
         StartAndShow(app);
         warm.push_back(Since(again));

@@ -14,6 +14,7 @@
 #include "model/TextHelpers.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Timer.h"
+#include "tests/support/ProgramState.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +30,7 @@ protected:
     void SetUp() override
     {
         dialogs = &test::InstallScriptedDialogs();
-        ResetModel();
-        ResetModelHooks();
-        ResetLink();
-        ResetControlTables();
-        ResetRouting();
-        ResetMainState();
-        ResetTextState();
-        ResetAppWindows();
+        ResetProgramState();
         setenv("LC_ALL", Locale(), 1);
         ui::Application().Initialize();
         ui::UseVirtualClock();

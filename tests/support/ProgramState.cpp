@@ -1,0 +1,22 @@
+#include "tests/support/ProgramState.h"
+
+#include "graphs/Routing.h"
+#include "link/LinkData.h"
+#include "model/ControlTables.h"
+#include "model/ModelHooks.h"
+#include "model/ParamImages.h"
+#include "model/TextHelpers.h"
+#include "windows/Form1.h"
+#include "windows/Windows.h"
+
+void ResetProgramState()
+{
+    ResetModel();
+    ResetModelHooks();
+    ResetLink();
+    ResetControlTables();
+    ResetRouting();
+    ResetMainState();
+    ResetTextState();
+    ResetAppWindows();
+}
