@@ -85,25 +85,25 @@ FakeHidTree::~FakeHidTree()
     fs::remove_all(root_, ec);
 }
 
-int FakeHidTree::Plug(int number, const FakeHidSpec& spec)
+int FakeHidTree::Plug(int number, const FakeHidSpec& identity)
 {
     std::string usb = sysfs_ + "/devices/pci0000:00/usb1/1-" + std::to_string(number + 1);
-    std::string hidDir = usb + "/1-" + std::to_string(number + 1) + ":1.0/0003:" + Hex(spec.vendor, 4) + ":"
-                         + Hex(spec.product, 4) + "." + Hex(unsigned(++instance_), 4);
+    std::string hidDir = usb + "/1-" + std::to_string(number + 1) + ":1.0/0003:" + Hex(identity.vendor, 4) + ":"
+                         + Hex(identity.product, 4) + "." + Hex(unsigned(++instance_), 4);
     fs::create_directories(hidDir);
-    std::string hidId = spec.hidId.empty() ? "0003:" + Hex(spec.vendor, 8) + ":" + Hex(spec.product, 8) : spec.hidId;
+    std::string hidId = identity.hidId.empty() ? "0003:" + Hex(identity.vendor, 8) + ":" + Hex(identity.product, 8) : identity.hidId;
     std::string uevent = "DRIVER=hid-generic\nHID_ID=" + hidId + "\n";
-    if (!spec.onUsb)
-        uevent += "HID_NAME=" + spec.productName + "\nHID_UNIQ=" + spec.serial + "\n";
+    if (!identity.onUsb)
+        uevent += "HID_NAME=" + identity.productName + "\nHID_UNIQ=" + identity.serial + "\n";
     WriteText(hidDir + "/uevent", uevent);
-    std::vector<uint8_t> descriptor = spec.descriptor.empty() ? PlainDescriptor() : spec.descriptor;
+    std::vector<uint8_t> descriptor = identity.descriptor.empty() ? PlainDescriptor() : identity.descriptor;
     WriteText(hidDir + "/report_descriptor", std::string(descriptor.begin(), descriptor.end()));
-    if (spec.onUsb) {
-        WriteText(usb + "/idVendor", Hex(spec.vendor, 4) + "\n");
-        WriteText(usb + "/idProduct", Hex(spec.product, 4) + "\n");
-        WriteText(usb + "/bcdDevice", Hex(spec.version, 4) + "\n");
-        WriteText(usb + "/product", spec.productName + "\n");
-        WriteText(usb + "/serial", spec.serial + "\n");
+    if (identity.onUsb) {
+        WriteText(usb + "/idVendor", Hex(identity.vendor, 4) + "\n");
+        WriteText(usb + "/idProduct", Hex(identity.product, 4) + "\n");
+        WriteText(usb + "/bcdDevice", Hex(identity.version, 4) + "\n");
+        WriteText(usb + "/product", identity.productName + "\n");
+        WriteText(usb + "/serial", identity.serial + "\n");
     }
     std::string name = "hidraw" + std::to_string(number);
     fs::create_directories(sysfs_ + "/class/hidraw/" + name);
@@ -115,7 +115,7 @@ int FakeHidTree::Plug(int number, const FakeHidSpec& spec)
         throw std::runtime_error("no socket pair");
     fcntl(ends[0], F_SETFL, O_NONBLOCK);  // shared by every descriptor the device opens
     std::lock_guard lock(mutex_);
-    nodes_[number] = Node{ends[0], ends[1], spec.readWrite, 0, hidDir};
+    nodes_[number] = Node{ends[0], ends[1], identity.readWrite, 0, hidDir};
     return ends[1];
 }
 

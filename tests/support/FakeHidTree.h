@@ -35,7 +35,7 @@ public:
     FakeHidTree& operator=(const FakeHidTree&) = delete;
 
     // Plugs hidrawN in; returns the test's end of its node.
-    int Plug(int number, const FakeHidSpec& spec = {});
+    int Plug(int number, const FakeHidSpec& identity = {});
     // Takes hidrawN away: sysfs entries and node removed, the node hung up.
     void Unplug(int number);
     // The test's end of hidrawN's node.

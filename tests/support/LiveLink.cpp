@@ -56,10 +56,10 @@ std::vector<uint8_t> ProcessorDescriptor()
 
 FakeHidSpec ProcessorSpec(const std::string& serial)
 {
-    FakeHidSpec spec;
-    spec.serial = serial;
-    spec.descriptor = ProcessorDescriptor();
-    return spec;
+    FakeHidSpec identity;
+    identity.serial = serial;
+    identity.descriptor = ProcessorDescriptor();
+    return identity;
 }
 
 LiveLink::LiveLink()

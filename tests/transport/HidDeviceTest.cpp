@@ -91,7 +91,7 @@ TEST_F(HidDeviceTest, ReportsReachOnDataOnTheWindowThreadWithTheirIdByte)
     numbered.descriptor = IdDescriptor();
     struct Case {
         const char* name;
-        FakeHidSpec spec;
+        FakeHidSpec identity;
         std::vector<uint8_t> sent;
         uint8_t id;
         std::vector<uint8_t> data;
@@ -106,7 +106,7 @@ TEST_F(HidDeviceTest, ReportsReachOnDataOnTheWindowThreadWithTheirIdByte)
     };
     std::vector<FakeHidSpec> specs;
     for (const auto& c : cases)
-        specs.push_back(c.spec);
+        specs.push_back(c.identity);
     Start(specs);
     for (size_t i = 1; i < specs.size(); ++i)
         CheckOut(int(i));

@@ -42,7 +42,7 @@ TEST(HidSysfs, IdentifiesFromHidIdAndUsbVersion)
 {
     struct Case {
         const char* name;
-        FakeHidSpec spec;
+        FakeHidSpec identity;
         hid::IdentifyResult result;
         uint16_t vendor, product, version;
     };
@@ -64,7 +64,7 @@ TEST(HidSysfs, IdentifiesFromHidIdAndUsbVersion)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeHidTree tree;
-        tree.Plug(0, c.spec);
+        tree.Plug(0, c.identity);
         hid::Attributes a;
         ASSERT_EQ(hid::Identify(tree.SysfsRoot() + "/class/hidraw/hidraw0", a), c.result);
         if (c.result == hid::IdentifyResult::Ok) {
