@@ -1,5 +1,11 @@
 #include "windows/EditorBuild.h"
 
+#include "windows/EditorFaces.h"
+
+#include "model/TextHelpers.h"
+
+#include <tuple>
+
 namespace editors {
 
 TFrEdit* ValueEdit(ui::TComponent* owner, ui::TWinControl* parent, const std::string& name, ParamKind kind,
@@ -39,6 +45,26 @@ void SetUpEditorWindow(ui::TForm& form, const std::string& name, const std::stri
     form.SetBorderStyle(border);
     form.SetPosition(position);
     form.SetClientSize(clientWidth, clientHeight);
+}
+
+void DressStepButtons(TFrBmpButton* add, TFrBmpButton* reduce)
+{
+    constexpr ui::TColor StepButtonColour = ui::RGB(64, 96, 140);
+    for (auto [button, tag, up] : {std::tuple{add, StepUp, true}, std::tuple{reduce, StepDown, false}}) {
+        button->SetTag(tag);
+        button->Font().SetColor(ui::clWhite);
+        ui::TBitmap face;
+        PaintArrowFace(face, 40, 24, up, StepButtonColour);
+        button->Bitmaps().SetUp(face);
+        PaintArrowFace(button->Bitmaps().Down(), 40, 24, up, ui::RGB(40, 60, 90));
+    }
+}
+
+void CentreFramedEdits(ui::TComponent& window)
+{
+    for (int i = 0; i < window.ComponentCount(); ++i)
+        if (auto* edit = dynamic_cast<TFrEdit*>(window.Components(i)))
+            SetEditCentered(edit);
 }
 
 } // namespace editors

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the builders of the editor windows: a control made with its name and bounds,
 // texts in two languages, and the value edits and boxes that carry their value kind in Hint.
+#include "controls/framed/FrBmpButton.h"
 #include "controls/framed/FrComboBox.h"
 #include "controls/framed/FrEdit.h"
 #include "controls/framed/FrLabel.h"
@@ -74,5 +75,11 @@ TFrSpinButtons* SpinButtons(ui::TComponent* owner, ui::TWinControl* parent, cons
 void SetUpEditorWindow(ui::TForm& form, const std::string& name, const std::string& caption,
                        ui::TPosition position, int clientWidth, int clientHeight,
                        ui::TFormBorderStyle border = ui::bsDialog);
+
+// The delay and limiter windows' step buttons: arrow faces, Tags StepUp and StepDown.
+void DressStepButtons(TFrBmpButton* add, TFrBmpButton* reduce);
+
+// Every framed edit of the window shows its text centred.
+void CentreFramedEdits(ui::TComponent& window);
 
 } // namespace editors

@@ -4,9 +4,7 @@
 #include "windows/Form6.h"
 
 #include "windows/EditorBuild.h"
-#include "windows/EditorFaces.h"
 
-#include "model/TextHelpers.h"
 
 #include <tuple>
 
@@ -24,7 +22,6 @@ constexpr int GroupWidth = 328;
 constexpr int InputsLeft = 10, OutputsLeft = 350, GroupTop = 6;
 constexpr int GroupHeight(int rows) { return FirstRowTop + rows * RowStep + 4; }
 
-constexpr ui::TColor StepButtonColour = ui::RGB(64, 96, 140);
 
 struct ChannelRow {
     ui::TStaticText** caption;
@@ -134,21 +131,12 @@ void TForm6::CreateTemperature()
 
     Add1Btn = Place<TFrBmpButton>(this, GroupBox3, "Add1Btn", DelayLeft + 24, 60, 40, 24);
     Reduce1Btn = Place<TFrBmpButton>(this, GroupBox3, "Reduce1Btn", DelayLeft + 70, 60, 40, 24);
-    for (auto [button, tag, up] : {std::tuple{Add1Btn, StepUp, true}, std::tuple{Reduce1Btn, StepDown, false}}) {
-        button->SetTag(tag);
-        button->Font().SetColor(ui::clWhite);
-        ui::TBitmap face;
-        PaintArrowFace(face, 40, 24, up, StepButtonColour);
-        button->Bitmaps().SetUp(face);
-        PaintArrowFace(button->Bitmaps().Down(), 40, 24, up, ui::RGB(40, 60, 90));
-    }
+    DressStepButtons(Add1Btn, Reduce1Btn);
 }
 
 void TForm6::FormCreate()
 {
-    for (int i = 0; i < ComponentCount(); ++i)
-        if (auto* edit = dynamic_cast<TFrEdit*>(Components(i)))
-            SetEditCentered(edit);
+    CentreFramedEdits(*this);
     ActiveDelayEdit = Mus1DelayEdit;
     HeldStepButton = Add1Btn;
 }

@@ -6,7 +6,6 @@
 #include "windows/EditorFaces.h"
 
 #include "graphs/LimiterGraph.h"
-#include "model/TextHelpers.h"
 
 #include <tuple>
 
@@ -29,7 +28,6 @@ constexpr int RadioLeft = 316, RadioWidth = 76;
 constexpr int ColumnLeft = 396, ColumnStep = 86, EditWidth = 80, EditHeight = 21;
 constexpr int PassLeft = 742, PassWidth = 40;
 
-constexpr ui::TColor StepButtonColour = ui::RGB(64, 96, 140);
 
 } // namespace
 
@@ -150,21 +148,12 @@ void TForm7::CreateOutputRows()
     const int stepTop = FirstRowTop + 8 * RowStep + 14;
     Add1Btn = Place<TFrBmpButton>(this, this, "Add1Btn", ColumnLeft + 3 * ColumnStep - 6, stepTop, 40, 24);
     Reduce1Btn = Place<TFrBmpButton>(this, this, "Reduce1Btn", ColumnLeft + 3 * ColumnStep + 40, stepTop, 40, 24);
-    for (auto [button, tag, upward] : {std::tuple{Add1Btn, StepUp, true}, std::tuple{Reduce1Btn, StepDown, false}}) {
-        button->SetTag(tag);
-        button->Font().SetColor(ui::clWhite);
-        ui::TBitmap face;
-        PaintArrowFace(face, 40, 24, upward, StepButtonColour);
-        button->Bitmaps().SetUp(face);
-        PaintArrowFace(button->Bitmaps().Down(), 40, 24, upward, ui::RGB(40, 60, 90));
-    }
+    DressStepButtons(Add1Btn, Reduce1Btn);
 }
 
 void TForm7::FormCreate()
 {
-    for (int i = 0; i < ComponentCount(); ++i)
-        if (auto* edit = dynamic_cast<TFrEdit*>(Components(i)))
-            SetEditCentered(edit);
+    CentreFramedEdits(*this);
     HeldStepButton = Add1Btn;
     ActiveLimiterEdit = ExampleColorEdit;
 
