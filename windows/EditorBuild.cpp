@@ -47,6 +47,18 @@ void SetUpEditorWindow(ui::TForm& form, const std::string& name, const std::stri
     form.SetClientSize(clientWidth, clientHeight);
 }
 
+void CreateChartPanels(ui::TForm* form, TSkPanel*& outer, TSkPanel*& inner, ui::TImage*& image)
+{
+    outer = Place<TSkPanel>(form, form, "EQSkPanel", ChartLeft, ChartTop, ChartWidth, ChartHeight);
+    outer->SetColor(ui::clBlack);
+    outer->SetBevelOuter(ui::bvNone);
+    inner = Place<TSkPanel>(form, outer, "SkPanel2", ImageLeft, ImageTop, ImageWidth, ImageHeight);
+    inner->SetColor(ui::clBlack);
+    inner->SetBevelOuter(ui::bvNone);
+    image = Place<ui::TImage>(form, inner, "Image1", 0, 0, ImageWidth, ImageHeight);
+    image->Picture().Bitmap().SetSize(ImageWidth, ImageHeight);
+}
+
 void DressStepButtons(TFrBmpButton* add, TFrBmpButton* reduce)
 {
     constexpr ui::TColor StepButtonColour = ui::RGB(64, 96, 140);

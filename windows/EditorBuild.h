@@ -6,8 +6,10 @@
 #include "controls/framed/FrEdit.h"
 #include "controls/framed/FrLabel.h"
 #include "controls/framed/FrSpinButtons.h"
+#include "controls/skinned/SkPanel.h"
 #include "model/ValueKinds.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Image.h"
 
 #include <string>
 #include <string_view>
@@ -75,6 +77,12 @@ TFrSpinButtons* SpinButtons(ui::TComponent* owner, ui::TWinControl* parent, cons
 void SetUpEditorWindow(ui::TForm& form, const std::string& name, const std::string& caption,
                        ui::TPosition position, int clientWidth, int clientHeight,
                        ui::TFormBorderStyle border = ui::bsDialog);
+
+// The response chart of the equaliser and crossover windows: a black styled panel holding a second
+// one that the chart image fills.
+constexpr int ChartLeft = 10, ChartTop = 6, ChartWidth = 737, ChartHeight = 259;
+constexpr int ImageLeft = 38, ImageTop = 15, ImageWidth = 690, ImageHeight = 228;
+void CreateChartPanels(ui::TForm* form, TSkPanel*& outer, TSkPanel*& inner, ui::TImage*& image);
 
 // The delay and limiter windows' step buttons: arrow faces, Tags StepUp and StepDown.
 void DressStepButtons(TFrBmpButton* add, TFrBmpButton* reduce);

@@ -18,8 +18,6 @@ namespace {
 constexpr int WindowWidth = 757, WindowHeight = 588;
 
 // The chart: a 690 x 228 image on the reference panel at (38, 15) of the 737 x 259 label panel.
-constexpr int ChartLeft = 10, ChartTop = 6, ChartWidth = 737, ChartHeight = 259;
-constexpr int ImageLeft = 38, ImageTop = 15, ImageWidth = 690, ImageHeight = 228;
 constexpr int MarkerSize = 15;
 
 constexpr int VisibleTop = 274;
@@ -57,14 +55,7 @@ TForm2::TForm2(ui::TComponent* owner) : ui::TForm(owner)
 
 void TForm2::CreateChart()
 {
-    EQSkPanel = Place<TSkPanel>(this, this, "EQSkPanel", ChartLeft, ChartTop, ChartWidth, ChartHeight);
-    EQSkPanel->SetColor(ui::clBlack);
-    EQSkPanel->SetBevelOuter(ui::bvNone);
-    SkPanel2 = Place<TSkPanel>(this, EQSkPanel, "SkPanel2", ImageLeft, ImageTop, ImageWidth, ImageHeight);
-    SkPanel2->SetColor(ui::clBlack);
-    SkPanel2->SetBevelOuter(ui::bvNone);
-    Image1 = Place<ui::TImage>(this, SkPanel2, "Image1", 0, 0, ImageWidth, ImageHeight);
-    Image1->Picture().Bitmap().SetSize(ImageWidth, ImageHeight);
+    CreateChartPanels(this, EQSkPanel, SkPanel2, Image1);
 
     ui::TImage** markers[XoMarkerCount] = {&EP1, &EP2,  &EP3,  &EP4,  &EP5,  &EP6,  &EP7,  &EP8,
                                            &EP9, &EP10, &EP11, &EP12, &EP13, &EP14, &EP15, &HPF};

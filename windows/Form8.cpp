@@ -20,8 +20,6 @@ namespace {
 constexpr int WindowWidth = 757, WindowHeight = 482;
 
 // The chart: a 690 x 228 image on the reference panel at (38, 15) of the 737 x 259 label panel.
-constexpr int ChartLeft = 10, ChartTop = 6, ChartWidth = 737, ChartHeight = 259;
-constexpr int ImageLeft = 38, ImageTop = 15, ImageWidth = 690, ImageHeight = 228;
 constexpr int MarkerSize = 15;
 
 // The row of the channel choice and the whole-equaliser buttons.
@@ -61,14 +59,7 @@ TForm8::TForm8(ui::TComponent* owner) : ui::TForm(owner)
 
 void TForm8::CreateChart()
 {
-    EQSkPanel = Place<TSkPanel>(this, this, "EQSkPanel", ChartLeft, ChartTop, ChartWidth, ChartHeight);
-    EQSkPanel->SetColor(ui::clBlack);
-    EQSkPanel->SetBevelOuter(ui::bvNone);
-    SkPanel2 = Place<TSkPanel>(this, EQSkPanel, "SkPanel2", ImageLeft, ImageTop, ImageWidth, ImageHeight);
-    SkPanel2->SetColor(ui::clBlack);
-    SkPanel2->SetBevelOuter(ui::bvNone);
-    Image1 = Place<ui::TImage>(this, SkPanel2, "Image1", 0, 0, ImageWidth, ImageHeight);
-    Image1->Picture().Bitmap().SetSize(ImageWidth, ImageHeight);
+    CreateChartPanels(this, EQSkPanel, SkPanel2, Image1);
 
     ui::TImage** markers[EqMarkerCount] = {&EP1,  &EP2,  &EP3,  &EP4,  &EP5,  &EP6,  &EP7, &EP8, &EP9,
                                            &EP10, &EP11, &EP12, &EP13, &EP14, &EP15, &HPF, &LPF};
