@@ -129,16 +129,24 @@ bool LiveLink::InFlight() const
 {
     if (!scanned_)
         return true;
-    long received = 0, sent = 0;
-    for (const auto& [number, driver] : drivers_) {
+    for (const auto& [number, driver] : drivers_)
         if (driver->Busy() || (number >= 0 && !Hid.Consumed(number)))
             return true;
+    return SerialBytesAway() != serialLost_;
+}
+
+// Serial bytes written and not yet taken by a simulator, and bytes a simulator sent that the
+// window has not read.
+std::pair<long, long> LiveLink::SerialBytesAway() const
+{
+    long received = 0, sent = 0;
+    for (const auto& [number, driver] : drivers_) {
         if (number < 0) {
             received += driver->Received();
             sent += driver->Sent();
         }
     }
-    return received != serial_.Written || sent != serial_.Read;
+    return {serial_.Written - received, sent - serial_.Read};
 }
 
 // Serves hand-overs until nothing has moved, here or at a simulator, for QuietTime and nothing is
@@ -151,8 +159,13 @@ void LiveLink::Settle()
         const bool served = ui::ServeHandovers() > 0;
         if (served || (InFlight() && Steady::now() - start < InFlightLimit))
             quietSince = Steady::now();
-        else if (Steady::now() - quietSince >= QuietTime)
+        else if (Steady::now() - quietSince >= QuietTime) {
+            // What is still away after the limit was lost with a closed port: later ticks do not
+            // wait for it again.
+            if (InFlight())
+                serialLost_ = SerialBytesAway();
             return;
+        }
         else
             std::this_thread::sleep_for(std::chrono::microseconds(200));
     }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The processor's HID interface: 64-byte reports numbered by the frames' lead bytes (replies 5
@@ -85,9 +86,11 @@ private:
     };
 
     bool InFlight() const;
+    std::pair<long, long> SerialBytesAway() const;
     void Settle();
 
     CountingSerial serial_;
+    std::pair<long, long> serialLost_{0, 0};  // bytes away when a tick stopped waiting for them
     // The device list's first scan comes from its watcher thread; until it is in, it is on its way.
     bool scanned_ = false;
 
