@@ -3,16 +3,6 @@
 
 namespace {
 
-template <class T>
-T* Place(TForm9* form, ui::TWinControl* parent, const std::string& name, int left, int top, int width, int height)
-{
-    auto* control = new T(form);
-    control->SetName(name);
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
-
 // Chinese caption; the English text in Hint.
 template <class T>
 T* Captioned(T* control, const std::string& chinese, const std::string& english = "")
@@ -32,29 +22,29 @@ void TForm9::CreateControls()
     SetClientSize(629, 512);
     OnCloseQuery = [this](ui::TObject*, bool& canClose) { FormCloseQuery(canClose); };
 
-    FrGroupBox1 = Captioned(Place<ui::TGroupBox>(this, this, "FrGroupBox1", 8, 4, 613, 48), "端口设置", "Com Setting");
-    ComboBox1 = Place<ui::TComboBox>(this, FrGroupBox1, "ComboBox1", 320, 13, 64, 21);
+    FrGroupBox1 = Captioned(ui::Place<ui::TGroupBox>(this, this, "FrGroupBox1", 8, 4, 613, 48), "端口设置", "Com Setting");
+    ComboBox1 = ui::Place<ui::TComboBox>(this, FrGroupBox1, "ComboBox1", 320, 13, 64, 21);
     ComboBox1->SetStyle(ui::csDropDownList);
     ComboBox1->Items().Add("USB");
     ComboBox1->Items().Add("UART");
-    SerialComboBox1 = Place<TSerialComboBox>(this, FrGroupBox1, "SerialComboBox1", 392, 13, 61, 21);
+    SerialComboBox1 = ui::Place<TSerialComboBox>(this, FrGroupBox1, "SerialComboBox1", 392, 13, 61, 21);
     SerialComboBox1->SetAutoApply(true);
     SerialComboBox1->SetDropDownCount(18);
     SerialComboBox1->SetItemIndex(-1);
-    LinkBtn = Captioned(Place<ui::TButton>(this, FrGroupBox1, "LinkBtn", 464, 12, 64, 24), "连接", "Connect");
+    LinkBtn = Captioned(ui::Place<ui::TButton>(this, FrGroupBox1, "LinkBtn", 464, 12, 64, 24), "连接", "Connect");
     LinkBtn->OnClick = [this](ui::TObject*) { LinkBtnClick(); };
-    UnLinkBtn = Captioned(Place<ui::TButton>(this, FrGroupBox1, "UnLinkBtn", 536, 12, 64, 24), "断开", "Disconnect");
+    UnLinkBtn = Captioned(ui::Place<ui::TButton>(this, FrGroupBox1, "UnLinkBtn", 536, 12, 64, 24), "断开", "Disconnect");
     UnLinkBtn->OnClick = [this](ui::TObject*) { UnLinkBtnClick(); };
 
-    GroupBox1 = Captioned(Place<ui::TGroupBox>(this, this, "GroupBox1", 8, 58, 613, 270), "USB信息框");
-    Label1 = Captioned(Place<ui::TLabel>(this, GroupBox1, "Label1", 12, 20, 120, 16), "检测到的设备：");
-    DevListBox = Place<ui::TListBox>(this, GroupBox1, "DevListBox", 12, 38, 589, 60);
-    Label2 = Captioned(Place<ui::TLabel>(this, GroupBox1, "Label2", 12, 104, 120, 16), "USB缓冲数据：");
-    ReportID = Place<ui::TEdit>(this, GroupBox1, "ReportID", 521, 100, 80, 21);
+    GroupBox1 = Captioned(ui::Place<ui::TGroupBox>(this, this, "GroupBox1", 8, 58, 613, 270), "USB信息框");
+    Label1 = Captioned(ui::Place<ui::TLabel>(this, GroupBox1, "Label1", 12, 20, 120, 16), "检测到的设备：");
+    DevListBox = ui::Place<ui::TListBox>(this, GroupBox1, "DevListBox", 12, 38, 589, 60);
+    Label2 = Captioned(ui::Place<ui::TLabel>(this, GroupBox1, "Label2", 12, 104, 120, 16), "USB缓冲数据：");
+    ReportID = ui::Place<ui::TEdit>(this, GroupBox1, "ReportID", 521, 100, 80, 21);
     ReportID->SetText("1");
-    HistoryListBox = Place<ui::TListBox>(this, GroupBox1, "HistoryListBox", 12, 124, 589, 136);
+    HistoryListBox = ui::Place<ui::TListBox>(this, GroupBox1, "HistoryListBox", 12, 124, 589, 136);
 
-    FrGroupBox2 = Captioned(Place<ui::TGroupBox>(this, this, "FrGroupBox2", 8, 334, 613, 170), "串口数据");
-    Label20 = Captioned(Place<ui::TLabel>(this, FrGroupBox2, "Label20", 12, 20, 120, 16), "接收到的数据：");
-    Memo1 = Place<ui::TMemo>(this, FrGroupBox2, "Memo1", 12, 38, 589, 122);
+    FrGroupBox2 = Captioned(ui::Place<ui::TGroupBox>(this, this, "FrGroupBox2", 8, 334, 613, 170), "串口数据");
+    Label20 = Captioned(ui::Place<ui::TLabel>(this, FrGroupBox2, "Label20", 12, 20, 120, 16), "接收到的数据：");
+    Memo1 = ui::Place<ui::TMemo>(this, FrGroupBox2, "Memo1", 12, 38, 589, 122);
 }

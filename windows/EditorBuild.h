@@ -17,17 +17,7 @@
 
 namespace editors {
 
-// A new control owned by the window (so the window finds it by name), shown in parent.
-template <class T>
-T* Place(ui::TComponent* owner, ui::TWinControl* parent, const std::string& name, int left, int top,
-         int width, int height)
-{
-    auto* control = new T(owner);
-    control->SetName(name);
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
+using ui::Place;
 
 // The Chinese text shows; the English one waits in Hint for the language switch.
 template <class T>

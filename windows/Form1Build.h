@@ -1,5 +1,7 @@
 #pragma once
 // Helpers and places shared by the files that build the main window's controls.
+#include "windows/EditorBuild.h"
+
 #include "platform/ui/Controls.h"
 
 #include <array>
@@ -42,23 +44,7 @@ constexpr int MeterColumnLeft(int channel)  // 1 to 12
 // The bottom row: device number, link state, transport.
 constexpr int StatusTop = 514;
 
-template <class T>
-T* Place(ui::TComponent* owner, ui::TWinControl* parent, const std::string& name, int left, int top,
-         int width, int height)
-{
-    auto* control = new T(owner);
-    control->SetName(name);
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
-
-// Chinese caption; the English text waits in Hint until the language switch exchanges them.
-template <class T>
-void Bilingual(T* control, const std::string& chinese, const std::string& english)
-{
-    control->SetCaption(chinese);
-    control->SetHint(english);
-}
+using editors::Bilingual;
+using editors::Place;
 
 } // namespace form1

@@ -253,4 +253,15 @@ private:
     std::unique_ptr<TCanvas> canvas_;
 };
 
+// A new control owned by owner (so the window finds it by name), shown in parent at its bounds.
+template <class T>
+T* Place(TComponent* owner, TWinControl* parent, const std::string& name, int left, int top, int width, int height)
+{
+    auto* control = new T(owner);
+    control->SetName(name);
+    control->SetParent(parent);
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
 } // namespace ui

@@ -2,6 +2,7 @@
 // over a pty and over a fake USB device: what the processor holds reaches every bound control,
 // the processor's input/output configuration shapes the windows, and a processor taken away drops
 // the link.
+#include "tests/support/ConfigCases.h"
 #include "tests/support/LiveEditor.h"
 #include "tests/support/LinkFixture.h"
 #include "tests/support/PtyPair.h"
@@ -241,25 +242,6 @@ TEST(EndToEnd, OverAPtyAndOverUsbEveryBoundControlShowsWhatTheProcessorHolds)
 }
 
 // --- configurations
-
-struct ConfigCase {
-    int config;
-    int inputs;
-    int outputs;
-    int inputsHeight;
-    int outputsHeight;
-    const char* markedItem;
-    const char* name;
-};
-
-const ConfigCase Configs[] = {
-    {IoConfig2x4, 2, 4, 80, 140, "In2Out4ItemBtn", "2 In 4 Out"},
-    {IoConfig2x6, 2, 6, 80, 205, "In2Out6ItemBtn", "2 In 6 Out"},
-    {IoConfig3x6, 3, 6, 105, 205, "In3Out6ItemBtn", "3 In 6 Out"},
-    {IoConfig4x8, 4, 8, 148, 267, "In4Out8ItemBtn", "4 In 8 Out"},
-};
-
-void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.name; }
 
 // A few controls of each window that belong to an input (1 to 4 for A to D) or an output (1 to 8).
 struct ChannelControl {

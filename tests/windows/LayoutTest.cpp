@@ -1,3 +1,4 @@
+#include "tests/support/ConfigCases.h"
 #include "tests/windows/StartupFixture.h"
 
 #include "windows/Layout.h"
@@ -8,23 +9,6 @@
 namespace {
 
 using Layout = StartupFixture;
-
-struct ConfigCase {
-    int config;
-    int inputs;
-    int outputs;
-    int inputsHeight;
-    int outputsHeight;
-    const char* markedItem;
-    const char* english;
-};
-
-const ConfigCase Configs[] = {
-    {0, 2, 4, 80, 140, "In2Out4ItemBtn", "2 In 4 Out"},
-    {1, 2, 6, 80, 205, "In2Out6ItemBtn", "2 In 6 Out"},
-    {2, 3, 6, 105, 205, "In3Out6ItemBtn", "3 In 6 Out"},
-    {3, 4, 8, 148, 267, "In4Out8ItemBtn", "4 In 8 Out"},
-};
 
 // The preset part of the caption after the start-up refresh: preset number 1 (the second preset,
 // still without a name) is the current one.
@@ -91,7 +75,7 @@ TEST_F(Layout, EachConfigurationShowsItsChannelsSizesTheBoxesMarksItsItemAndName
         ApplyModelLayout(c.config == 3 ? 0 : 3);
         ApplyModelLayout(c.config);
         ExpectShape(*main, c);
-        EXPECT_EQ(main->Caption(), std::string("DSP ") + c.english + StartPresetText);
+        EXPECT_EQ(main->Caption(), std::string("DSP ") + c.name + StartPresetText);
     }
 }
 
