@@ -1,5 +1,7 @@
 #include "model/ControlTables.h"
 
+#include "platform/ui/Controls.h"
+
 ControlTableSet& ControlTables()
 {
     static ControlTableSet tables;
@@ -27,3 +29,11 @@ ui::TControl* Bound(ui::TControl* const (&table)[ImageRows][ShownSlots], ParamCo
 
 ui::TControl* PrimaryControl(ParamCode code) { return Bound(ControlTables().PrimaryControlTable, code); }
 ui::TControl* SecondaryControl(ParamCode code) { return Bound(ControlTables().SecondaryControlTable, code); }
+
+void SetActiveEdit(ui::TControl* edit)
+{
+    ControlTableSet& t = ControlTables();
+    if (edit != t.ActiveEdit && !IsPlaceholder(edit))
+        Model().LastEditText = edit->Text();
+    t.ActiveEdit = edit;
+}

@@ -40,3 +40,7 @@ bool IsPlaceholder(const ui::TControl* control);
 // the shown image.
 ui::TControl* PrimaryControl(ParamCode code);
 ui::TControl* SecondaryControl(ParamCode code);
+
+// Makes edit the ActiveEdit. An edit that was not active already gets its own text in LastEditText,
+// so that emptying it brings back its own last value, not another edit's.
+void SetActiveEdit(ui::TControl* edit);

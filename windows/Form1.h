@@ -122,6 +122,17 @@ public:
     void In2Out4ItemBtnClick(ui::TObject* Sender);
     void SetLanguage(int lang);
 
+    // --- editor buttons; each does nothing when the security lock refuses
+    void GainBtnClick(ui::TObject* Sender);
+    // Also makes the delay window's last active edit the ActiveEdit.
+    void DelayBtnClick(ui::TObject* Sender);
+    // The equaliser on the button's channel (Tag 1 to 12), refreshed when not shown already.
+    void PEQBtnClick(ui::TObject* Sender);
+    // The crossover window with only the button's output (Tag 5 to 12) visible and editable.
+    void HLPBtn1Click(ui::TObject* Sender);
+    // The limiter window on the button's output (Tag 0 to 7).
+    void LimitBtnClick(ui::TObject* Sender);
+
     // The level meter of inputs A to D (0 to 3) and outputs 1 to 8 (4 to 11), or nullptr.
     TFrMeter* LevelMeter(int index) const;
 

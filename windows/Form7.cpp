@@ -163,6 +163,14 @@ void TForm7::FormCreate()
     graph.TitleCaptionText = TitleCaptionText;
     TFrRadioButton* radios[8] = {FrRadioButton1, FrRadioButton2, FrRadioButton3, FrRadioButton4,
                                  FrRadioButton5, FrRadioButton6, FrRadioButton7, FrRadioButton8};
-    for (int o = 0; o < 8; ++o)
+    for (int o = 0; o < 8; ++o) {
         graph.OutputButtons[size_t(o)] = radios[o];
+        radios[o]->OnClick = [this](ui::TObject* sender) { FrRadioButton1Click(sender); };
+    }
+}
+
+void TForm7::FrRadioButton1Click(ui::TObject* Sender)
+{
+    if (auto* button = dynamic_cast<ui::TControl*>(Sender))
+        ShowLimiterCurve(GraphImage(RMSImage), button->Tag() * 256);
 }

@@ -63,6 +63,8 @@ public:
     // Centres the text of every framed edit, sets the window state and hands the graph's
     // controls to the graph drawing.
     void FormCreate();
+    // An output's radio button: the graph shows that output (the button's Tag is its channel).
+    void FrRadioButton1Click(ui::TObject* Sender);
 
 private:
     void CreateGraph();

@@ -57,16 +57,43 @@ LinkFixture::LinkFixture() : Clock(FreshClock()), Dialogs(test::InstallScriptedD
 
 LinkFixture::~LinkFixture() = default;
 
+void DeliverReply(TForm9& form, SimHidDevice& hid, SimSerialPort& serial, SimOutput& out)
+{
+    if (out.Via == SimVia::Usb) {
+        form.HidCtlDeviceData(&hid, out.Bytes[0], out.Bytes.data() + 1, static_cast<int>(out.Bytes.size()) - 1);
+    } else if (serial.OnSimulator()) {
+        serial.Input.append(out.Bytes.begin(), out.Bytes.end());
+        form.SerialPortRxChar(static_cast<int>(serial.Input.size()));
+    }
+}
+
+bool AdvanceWithSim(ui::VirtualClock& clock, const ProcessorSim& sim, const std::function<void()>& deliver,
+                    const std::function<bool()>& done, int64_t limitMs)
+{
+    const int64_t target = clock.Now() + limitMs;
+    deliver();
+    while (!(done && done())) {
+        int64_t next = clock.NextTick();
+        const int64_t reply = sim.NextDue();
+        if (reply >= 0 && (next < 0 || reply < next))
+            next = std::max(reply, clock.Now());
+        if (next < 0 || next > target)
+            break;
+        clock.Advance(next - clock.Now());
+        deliver();
+    }
+    if (done && done())
+        return true;
+    clock.Advance(target - clock.Now());
+    deliver();
+    return false;
+}
+
 void LinkFixture::Deliver()
 {
     for (SimOutput& out : Sim.TakeDue()) {
         const int64_t start = ThreadCpuNs();
-        if (out.Via == SimVia::Usb) {
-            Form.HidCtlDeviceData(&Hid, out.Bytes[0], out.Bytes.data() + 1, static_cast<int>(out.Bytes.size()) - 1);
-        } else if (Serial.OnSimulator()) {
-            Serial.Input.append(out.Bytes.begin(), out.Bytes.end());
-            Form.SerialPortRxChar(static_cast<int>(Serial.Input.size()));
-        }
+        DeliverReply(Form, Hid, Serial, out);
         DeliveryNs += ThreadCpuNs() - start;
         ++Delivered;
     }
@@ -74,23 +101,7 @@ void LinkFixture::Deliver()
 
 bool LinkFixture::AdvanceUntil(const std::function<bool()>& done, int64_t limitMs)
 {
-    const int64_t target = Clock.Now() + limitMs;
-    Deliver();
-    while (!(done && done())) {
-        int64_t next = Clock.NextTick();
-        const int64_t reply = Sim.NextDue();
-        if (reply >= 0 && (next < 0 || reply < next))
-            next = std::max(reply, Clock.Now());
-        if (next < 0 || next > target)
-            break;
-        Clock.Advance(next - Clock.Now());
-        Deliver();
-    }
-    if (done && done())
-        return true;
-    Clock.Advance(target - Clock.Now());
-    Deliver();
-    return false;
+    return AdvanceWithSim(Clock, Sim, [this] { Deliver(); }, done, limitMs);
 }
 
 void LinkFixture::Advance(int64_t ms) { AdvanceUntil(nullptr, ms); }

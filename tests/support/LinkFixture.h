@@ -20,6 +20,17 @@ void PrepareLinkWindow();
 // The serial ports as if the system listed them, the first selected.
 void ListPorts(TForm9& form, const std::vector<std::string>& ports);
 
+// Hands one output of the simulator to the communication window by the way it came: a USB report
+// to the device data handler, serial bytes to the port's input (only while it is open on the
+// simulator) and the received-characters handler.
+void DeliverReply(TForm9& form, SimHidDevice& hid, SimSerialPort& serial, SimOutput& out);
+
+// Moves the clock on until done() holds (checked after every event) or limitMs passed: timer ticks
+// and the simulator's replies in time order, deliver() after each step (replies after the ticks due
+// at the same moment). True when done.
+bool AdvanceWithSim(ui::VirtualClock& clock, const ProcessorSim& sim, const std::function<void()>& deliver,
+                    const std::function<bool()>& done, int64_t limitMs);
+
 class LinkFixture {
 public:
     LinkFixture();

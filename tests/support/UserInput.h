@@ -1,0 +1,64 @@
+#pragma once
+// Input as a user gives it, synthesized on the real controls and sent through the application
+// (so the application's focus handling runs, and the window's key preview sees every key before
+// the focused control). Positions are in the control's own coordinates.
+//
+//     test::Press(point, 5, 5);                 // the left button goes down on a control
+//     test::MoveTo(point, 140, -30);            // the button held: moves reach the pressed control,
+//                                               // also outside it (the mouse grab)
+//     test::Release(point, 140, -30);
+//     test::Click(button);                      // press and release in the middle
+//     test::Click(label, ui::mbRight);          // opens the control's pop-up menu after the release
+//     test::DoubleClick(form, 3, 3);
+//     test::Key(edit, Qt::Key_Delete);          // to the control (and the window's key preview)
+//     test::Key(form, Qt::Key_J, Qt::ControlModifier);  // to the window's focused control
+//     test::Type(edit, "Front L");              // one key per character (UTF-8 text)
+//     test::Wheel(edit, -120);
+//     test::Choose(main.InPasteBtn);            // a menu item, as the user chooses it
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
+
+#include <Qt>
+
+#include <string>
+
+namespace test {
+
+void Press(ui::TControl* control, int x, int y, ui::TMouseButton button = ui::mbLeft);
+// A move with button held (none for a plain move).
+void MoveTo(ui::TControl* control, int x, int y, ui::TMouseButton button = ui::mbLeft);
+void MoveFree(ui::TControl* control, int x, int y);
+void Release(ui::TControl* control, int x, int y, ui::TMouseButton button = ui::mbLeft);
+void Click(ui::TControl* control, int x, int y, ui::TMouseButton button = ui::mbLeft);
+// At the middle of the control.
+void Click(ui::TControl* control, ui::TMouseButton button = ui::mbLeft);
+// Press, release, double click and release, as the system reports a double click.
+void DoubleClick(ui::TControl* control, int x, int y);
+
+// A key pressed and released in the control, with the text it types (none for keys that type
+// nothing; Enter types "\r").
+void Key(ui::TWinControl* control, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+         const std::string& text = {});
+// The same in the control of the window that has the focus (the window itself when none has).
+void Key(ui::TForm* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const std::string& text = {});
+// Types text into the control, one key per character.
+void Type(ui::TWinControl* control, const std::string& text);
+// Enter in the control.
+void Enter(ui::TWinControl* control);
+
+// The wheel over the control: +120 a notch away from the user.
+void Wheel(ui::TControl* control, int delta);
+
+// Chooses a menu item as the user does: its open menu closes, then the item runs, unless it is
+// disabled.
+void Choose(ui::TMenuItem* item);
+// Whether a pop-up menu is open.
+bool IsOpen(ui::TPopupMenu* menu);
+// Closes every open pop-up menu.
+void CloseMenus();
+
+// Gives the control the focus as a click would (the focus events run).
+void Focus(ui::TWinControl* control);
+
+} // namespace test
