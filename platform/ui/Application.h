@@ -32,13 +32,16 @@ public:
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title);
 
-    // Creates a form owned by the application; the first one becomes the main form.
+    // Creates a form owned by the application; the first one becomes the main form. The form and
+    // the components its constructor makes are loading while it runs, then each gets Loaded.
     template <class T>
     T* CreateForm()
     {
+        TLoadingScope loading;
         T* form = new T(this);
         if (!mainForm_)
             mainForm_ = form;
+        loading.Finish();
         return form;
     }
     TForm* MainForm() const { return mainForm_; }
