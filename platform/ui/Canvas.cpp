@@ -60,6 +60,7 @@ std::vector<int> DashPattern(TPenStyle s)
     case psDot: return {3, 3};
     case psDashDot: return {9, 6, 3, 6};
     case psDashDotDot: return {9, 3, 3, 3, 3, 3};
+    case psAlternate: return {1, 1};
     default: return {};
     }
 }
@@ -260,7 +261,7 @@ void TCanvas::ThinLine(QPainter& p, int x1, int y1, int x2, int y2)
     const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
     const int sx = x2 > x1 ? 1 : -1, sy = y2 > y1 ? 1 : -1;
     const int steps = std::max(dx, dy);
-    int err = (dx > dy ? dx : -dy) / 2;
+    int err = std::max(dx, dy) / 2;
     int x = x1, y = y1;
     size_t run = 0;
     int inRun = 0;
@@ -707,7 +708,11 @@ void TCanvas::SetClipRect(const TRect& r)
 
 void TCanvas::IntersectClipRect(const TRect& r)
 {
-    const QRegion add(ToQRect(r).translated(origin_.X, origin_.Y));
+    IntersectDeviceClip(QRegion(ToQRect(r).translated(origin_.X, origin_.Y)));
+}
+
+void TCanvas::IntersectDeviceClip(const QRegion& add)
+{
     if (s_->clipped) {
         s_->clip = s_->clip.intersected(add);
     } else {
@@ -727,6 +732,26 @@ void TCanvas::ExcludeClipRect(const TRect& r)
     s_->clip = s_->clip.subtracted(QRegion(ToQRect(r).translated(origin_.X, origin_.Y)));
     s_->clipped = true;
     s_->clipDirty = true;
+}
+
+void TCanvas::IntersectClipRoundRect(const TRect& r, int cornerW, int cornerH)
+{
+    // Row by row: a row's span is cut at both ends by the corner ellipse, measured at the row's
+    // pixel centres.
+    const double rx = std::max(0, std::min(cornerW, r.Width())) / 2.0;
+    const double ry = std::max(0, std::min(cornerH, r.Height())) / 2.0;
+    QRegion shape;
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        const double fromEdge = std::min(y + 0.5 - r.Top, r.Bottom - (y + 0.5));
+        int inset = 0;
+        if (ry > 0 && fromEdge < ry) {
+            const double dy = (ry - fromEdge) / ry;
+            inset = int(std::ceil(rx - rx * std::sqrt(1 - dy * dy) - 0.5));
+        }
+        if (r.Right - inset > r.Left + inset)
+            shape += QRect(r.Left + inset, y, r.Width() - 2 * inset, 1);
+    }
+    IntersectDeviceClip(shape.translated(origin_.X, origin_.Y));
 }
 
 void TCanvas::ClearClip()

@@ -13,6 +13,7 @@
 
 class QImage;
 class QPainter;
+class QRegion;
 
 namespace ui {
 
@@ -72,7 +73,8 @@ struct TRect {
 inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
 inline TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
 
-enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+// psAlternate: every other pixel of a one-pixel line (focus frames).
+enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame, psAlternate };
 // Raster operations of the pen (and of everything drawn with it or the brush).
 enum TPenMode { pmCopy, pmNot, pmXor, pmNotXor, pmMask, pmMerge };
 enum TBrushStyle { bsSolid, bsClear };
@@ -234,11 +236,15 @@ public:
     void SetClipRect(const TRect& r);
     void IntersectClipRect(const TRect& r);
     void ExcludeClipRect(const TRect& r);
+    // Narrows the clip to the rounded rectangle r whose corners are quarters of a cornerW x cornerH
+    // ellipse, whole pixels only (a pixel is inside when its centre is).
+    void IntersectClipRoundRect(const TRect& r, int cornerW, int cornerH);
     void ClearClip();
 
 private:
     struct State;
     void ApplyClip();
+    void IntersectDeviceClip(const QRegion& add);
     QPainter& RawPainter();
     void ApplyPenMode(QPainter& p);
     void WideLine(QPainter& p, int x1, int y1, int x2, int y2);

@@ -4,6 +4,7 @@
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/MouseCapture.h"
 #include "platform/ui/QtConvert.h"
 
 #include <QApplication>
@@ -390,6 +391,10 @@ bool TControl::Dispatch(QEvent* event)
         const QPoint pos = me->position().toPoint();
         // The shift state names the buttons held after the event, as the system reports it.
         const TShiftState shift = ShiftOf(me->modifiers(), me->buttons());
+        if (button == mbLeft && event->type() != QEvent::MouseButtonRelease)
+            SetCaptureControl(this);
+        else if (button == mbLeft && GetCaptureControl() == this)
+            ReleaseCapture();
         if (event->type() == QEvent::MouseButtonPress) {
             clickPending_ = button == mbLeft;
             MouseDown(button, shift, pos.x(), pos.y());

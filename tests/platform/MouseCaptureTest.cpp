@@ -1,0 +1,79 @@
+// The mouse capture: held from a left press on a control until the left release there, or until
+// it is taken away.
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MouseCapture.h"
+#include "platform/ui/Panel.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace ui;
+
+class MouseCapture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application().Initialize();
+        form = std::make_unique<TForm>();
+        form->SetClientSize(200, 100);
+        form->Show();
+        a = Make(10);
+        b = Make(100);
+        ReleaseCapture();
+    }
+    TPanel* Make(int left)
+    {
+        auto* p = new TPanel(form.get());
+        p->SetParent(form.get());
+        p->SetBounds(left, 10, 50, 50);
+        return p;
+    }
+    static void Send(TControl* c, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent e(type, QPointF(5, 5), QPointF(c->Widget()->mapToGlobal(QPoint(5, 5))), button, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(c->Widget(), &e);
+    }
+    std::unique_ptr<TForm> form;
+    TPanel* a = nullptr;
+    TPanel* b = nullptr;
+};
+
+TEST_F(MouseCapture, LeftPressHoldsItUntilTheLeftRelease)
+{
+    EXPECT_EQ(GetCaptureControl(), nullptr);
+    Send(a, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(GetCaptureControl(), nullptr) << "only the left button captures";
+    Send(a, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(GetCaptureControl(), a);
+    Send(a, QEvent::MouseButtonRelease, Qt::RightButton, Qt::LeftButton);
+    EXPECT_EQ(GetCaptureControl(), a);
+    Send(b, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(GetCaptureControl(), a) << "a release elsewhere does not end another control's capture";
+    Send(a, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(GetCaptureControl(), nullptr);
+    Send(b, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(GetCaptureControl(), b) << "the second press of a double click captures too";
+}
+
+TEST_F(MouseCapture, IsTakenAwayByReleaseCaptureOrWithTheControl)
+{
+    Send(a, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    ReleaseCapture();
+    EXPECT_EQ(GetCaptureControl(), nullptr);
+    Send(a, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(GetCaptureControl(), nullptr);
+    Send(b, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    delete b;
+    EXPECT_EQ(GetCaptureControl(), nullptr);
+}
+
+} // namespace
