@@ -1,5 +1,8 @@
 #include "platform/ui/Bitmap.h"
 
+#include "platform/ui/ImageDecoder.h"
+
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -21,10 +24,8 @@ TBitmap::~TBitmap()
     canvas_->SetImage(nullptr);
 }
 
-int TBitmap::Width() const { return image_->width(); }
-int TBitmap::Height() const { return image_->height(); }
-void TBitmap::SetWidth(int w) { SetSize(w, Height()); }
-void TBitmap::SetHeight(int h) { SetSize(Width(), h); }
+int TBitmap::GetWidth() const { return image_->width(); }
+int TBitmap::GetHeight() const { return image_->height(); }
 
 void TBitmap::SetSize(int w, int h)
 {
@@ -42,18 +43,74 @@ void TBitmap::SetSize(int w, int h)
     }
     image_ = std::move(next);
     canvas_->SetImage(image_.get());
+    Changed();
 }
 
 void TBitmap::Assign(TBitmap& other)
 {
     if (&other == this)
         return;
-    QImage copy = other.Image().copy();
-    canvas_->SetImage(nullptr);
-    *image_ = copy.convertToFormat(QImage::Format_RGB32);
-    canvas_->SetImage(image_.get());
+    TakeImage(other.Image().copy());
     transparent_ = other.transparent_;
     transparentColor_ = other.transparentColor_;
+    transparentMode_ = other.transparentMode_;
+    Changed();
+}
+
+void TBitmap::Assign(TPersistent* source)
+{
+    if (auto* bitmap = dynamic_cast<TBitmap*>(source)) {
+        Assign(*bitmap);
+        return;
+    }
+    TGraphic::Assign(source);
+}
+
+TColor TBitmap::TransparentColor() const
+{
+    if (transparentMode_ == tmFixed || GetEmpty())
+        return transparentColor_;
+    const QRgb p = image_->pixel(0, Height() - 1);
+    return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+void TBitmap::SetTransparentColor(TColor c)
+{
+    transparentColor_ = c;
+    transparentMode_ = tmFixed;
+}
+
+void TBitmap::Draw(TCanvas& canvas, const TRect& rect)
+{
+    canvas.StretchDraw(rect, *this);
+}
+
+void TBitmap::LoadFromStream(TStream& stream)
+{
+    TBytes bytes(static_cast<size_t>(std::max<int64_t>(stream.Size() - stream.Position(), 0)));
+    stream.ReadBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+    TGPImage decoded;
+    if (ImageFormatName(bytes.data(), bytes.size()) != "bmp" ||
+        DecodeImage(bytes.data(), bytes.size(), decoded) != dsOk)
+        throw EInvalidGraphic("Bitmap image is not valid");
+    TakeImage(decoded.Image());
+    Changed();
+}
+
+void TBitmap::SaveToStream(TStream& stream)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Image().save(&buffer, "BMP");
+    stream.WriteBuffer(bytes.constData(), bytes.size());
+}
+
+void TBitmap::TakeImage(const QImage& image)
+{
+    canvas_->SetImage(nullptr);
+    *image_ = image.convertToFormat(QImage::Format_RGB32);
+    canvas_->SetImage(image_.get());
 }
 
 QImage& TBitmap::Image()

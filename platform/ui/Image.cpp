@@ -4,6 +4,16 @@
 
 namespace ui {
 
+void TPicture::Assign(TPersistent* source)
+{
+    if (auto* picture = dynamic_cast<TPicture*>(source))
+        Assign(*picture);
+    else if (auto* bitmap = dynamic_cast<TBitmap*>(source))
+        bitmap_.Assign(*bitmap);
+    else
+        TPersistent::Assign(source);
+}
+
 TImage::TImage(TComponent* owner) : TGraphicControl(owner)
 {
     auto* w = new QWidget;

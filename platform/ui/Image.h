@@ -7,12 +7,16 @@
 
 namespace ui {
 
-class TPicture {
+// A picture holding one bitmap, its graphic.
+class TPicture : public TPersistent {
 public:
     TBitmap& Bitmap() { return bitmap_; }
+    TGraphic* Graphic() { return &bitmap_; }
     int Width() const { return bitmap_.Width(); }
     int Height() const { return bitmap_.Height(); }
     void Assign(TPicture& other) { bitmap_.Assign(other.bitmap_); }
+    // From a picture or a bitmap.
+    void Assign(TPersistent* source) override;
 
 private:
     TBitmap bitmap_;

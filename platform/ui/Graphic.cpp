@@ -1,0 +1,25 @@
+#include "platform/ui/Graphic.h"
+
+namespace ui {
+
+void TGraphic::LoadFromFile(const std::string& fileName)
+{
+    TMemoryStream stream;
+    stream.LoadFromFile(fileName);
+    LoadFromStream(stream);
+}
+
+void TGraphic::SaveToFile(const std::string& fileName)
+{
+    TMemoryStream stream;
+    SaveToStream(stream);
+    stream.SaveToFile(fileName);
+}
+
+void TGraphic::Changed()
+{
+    if (OnChange)
+        OnChange(this);
+}
+
+} // namespace ui

@@ -1,0 +1,116 @@
+#include "platform/ui/Stream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+
+namespace ui {
+
+void TStream::ReadBuffer(void* buffer, int64_t count)
+{
+    if (count > 0 && Read(buffer, count) != count)
+        throw EReadError("Stream read error");
+}
+
+void TStream::WriteBuffer(const void* buffer, int64_t count)
+{
+    if (count > 0 && Write(buffer, count) != count)
+        throw EStreamError("Stream write error");
+}
+
+int64_t TStream::CopyFrom(TStream& source, int64_t count)
+{
+    if (count == 0) {
+        source.SetPosition(0);
+        count = source.Size();
+    }
+    std::vector<uint8_t> chunk(static_cast<size_t>(std::min<int64_t>(count, 1 << 16)));
+    int64_t done = 0;
+    while (done < count) {
+        const int64_t n = std::min<int64_t>(count - done, static_cast<int64_t>(chunk.size()));
+        source.ReadBuffer(chunk.data(), n);
+        WriteBuffer(chunk.data(), n);
+        done += n;
+    }
+    return done;
+}
+
+int64_t TMemoryStream::Read(void* buffer, int64_t count)
+{
+    const int64_t n = std::clamp<int64_t>(Size() - position_, 0, std::max<int64_t>(count, 0));
+    if (n > 0)
+        std::memcpy(buffer, bytes_.data() + position_, static_cast<size_t>(n));
+    position_ += n;
+    return n;
+}
+
+int64_t TMemoryStream::Write(const void* buffer, int64_t count)
+{
+    if (count <= 0)
+        return 0;
+    if (position_ + count > Size())
+        bytes_.resize(static_cast<size_t>(position_ + count));
+    std::memcpy(bytes_.data() + position_, buffer, static_cast<size_t>(count));
+    position_ += count;
+    return count;
+}
+
+int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin)
+{
+    const int64_t base = origin == soBeginning ? 0 : origin == soCurrent ? position_ : Size();
+    position_ = std::clamp<int64_t>(base + offset, 0, Size());
+    return position_;
+}
+
+void TMemoryStream::SetSize(int64_t size)
+{
+    bytes_.resize(static_cast<size_t>(std::max<int64_t>(size, 0)));
+    position_ = std::min(position_, Size());
+}
+
+void TMemoryStream::Clear()
+{
+    bytes_.clear();
+    position_ = 0;
+}
+
+void TMemoryStream::SetBytes(TBytes bytes)
+{
+    bytes_ = std::move(bytes);
+    position_ = 0;
+}
+
+void TMemoryStream::LoadFromFile(const std::string& fileName, int64_t maxBytes)
+{
+    const std::string failure = "Cannot open file \"" + fileName + "\"";
+    std::ifstream in(fileName, std::ios::binary | std::ios::ate);
+    if (!in)
+        throw EFOpenError(failure + ". No such file or directory");
+    const std::streamoff size = in.tellg();
+    if (size < 0)
+        throw EFOpenError(failure);
+    if (size > maxBytes)
+        throw EFOpenError(failure + ". File too large");
+    TBytes bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
+        throw EFOpenError(failure);
+    SetBytes(std::move(bytes));
+}
+
+void TMemoryStream::SaveToFile(const std::string& fileName)
+{
+    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    if (!out || !out.write(reinterpret_cast<const char*>(bytes_.data()), Size()))
+        throw EFCreateError("Cannot create file \"" + fileName + "\"");
+}
+
+void TMemoryStream::LoadFromStream(TStream& source)
+{
+    TBytes bytes(static_cast<size_t>(source.Size()));
+    source.SetPosition(0);
+    source.ReadBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+    SetBytes(std::move(bytes));
+}
+
+} // namespace ui
