@@ -98,9 +98,9 @@ void TCustomSerialPort::Close()
     }
     try {
         PurgeAll();
-    } catch (...) {
-        if (!failure)
-            failure = std::current_exception();
+    } catch (const ESerialPort&) {
+        // The port is released below all the same (after a hang-up the driver refuses everything);
+        // a close that closes is not a failure.
     }
     StopAndRelease();
     DoAfterClose();

@@ -38,8 +38,9 @@ public:
     ~TCustomSerialPort() override;
 
     void Open();
-    // Always ends closed: the thread stopped, the port released, OnAfterClose fired. A failure on
-    // the way (a purge the driver refuses, a handler that raises) is raised afterwards.
+    // Always ends closed: the thread stopped, the bytes written so far sent (bounded by the time
+    // they need), the port released, OnAfterClose fired. A handler that raises on the way is raised
+    // afterwards; a purge the driver refuses is not, since the port closed all the same.
     void Close();
 
     bool Connected() const { return FConnected; }
@@ -73,8 +74,8 @@ public:
     TStoredGroups StoredGroups() const { return FStoredGroups; }
     void SetStoredGroups(TStoredGroups v) { FStoredGroups = v; }
 
-    // Data path. Writes fail (ESerialPort 2) unless every byte went out within the write timeouts;
-    // reads return what came within the read timeouts.
+    // Data path. Writes and reads return the bytes that went out or came in within their timeouts
+    // (a short write: the line is stuck); ESerialPort 2 or 3 when the driver fails.
     int32_t WriteString(const std::string& Str);
     int32_t ReadString(std::string& Str, int32_t Count);
     int32_t ReadBuffer(void* Buffer, int32_t Count);

@@ -1,7 +1,6 @@
 #include "transport/SerialThread.h"
 
 #include "platform/serial/SerialDevice.h"
-#include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Handover.h"
 #include "transport/SerialPort.h"
 
@@ -43,6 +42,9 @@ TSerialEvents FromMask(uint32_t mask)
     return events;
 }
 
+// Batches in a row whose handlers failed before the port counts as failing for good.
+constexpr int FailingBatchLimit = 3;
+
 } // namespace
 
 struct TSerialThread::Shared {
@@ -51,12 +53,12 @@ struct TSerialThread::Shared {
     TSyncMethod SyncMethod;
     std::atomic<bool> Stopped{false};
     std::atomic<std::thread::id> RaisingOn{};  // the thread running this port's handlers, if any
+    std::atomic<int> FailingBatches{0};         // batches in a row whose handlers failed
 
     void Execute();
     void RouteEvents(TSerialEvents events, bool lost);
     void RaiseEvents(TSerialEvents events, bool lost);
     void RaiseEvent(TSerialEvent event);
-    void Report(const std::exception_ptr& error);
 };
 
 void TSerialThread::Shared::Execute()
@@ -66,13 +68,14 @@ void TSerialThread::Shared::Execute()
         int result = Device->WaitCommEvent(mask);
         if (Stopped || result == ECANCELED)
             break;
-        if (result != 0) {
-            // The line is gone (the other end hung up, the adapter was pulled): say so once and end,
-            // rather than wake again and again on a dead handle.
+        if (result == 0)
+            RouteEvents(FromMask(mask), false);
+        // The line is gone (the other end hung up, the adapter was pulled), or every batch fails:
+        // say so once and end, rather than wake again and again on a dead handle.
+        if (result != 0 || FailingBatches >= FailingBatchLimit) {
             RouteEvents(EventSet(evError), true);
             break;
         }
-        RouteEvents(FromMask(mask), false);
     }
 }
 
@@ -105,9 +108,11 @@ void TSerialThread::Shared::RaiseEvents(TSerialEvents events, bool lost)
                     RaiseEvent(e);
             }
         }
+        FailingBatches = 0;
     } catch (...) {
-        // A failing handler or status read is reported; the thread goes on listening.
-        Report(std::current_exception());
+        // A failing handler or status read is not shown: the thread has no user to tell, and a box
+        // per arrival would bury the window. The thread goes on listening, unless it keeps failing.
+        ++FailingBatches;
     }
     RaisingOn = previous;
 }
@@ -133,14 +138,6 @@ void TSerialThread::Shared::RaiseEvent(TSerialEvent event)
     case evRLSD: port.DoRLSDChange(port.ModemSignals() & serial::MS_RLSD_ON); break;
     case evRx80Full: port.DoRx80Full(); break;
     }
-}
-
-void TSerialThread::Shared::Report(const std::exception_ptr& error)
-{
-    if (ui::IsWindowThread())
-        ui::HandleException(error);
-    else
-        ui::Synchronize([&] { ui::HandleException(error); }, Stopped);
 }
 
 TSerialThread::TSerialThread(TCustomSerialPort* port)

@@ -96,21 +96,25 @@ class CommDevice {
 public:
     virtual ~CommDevice() = default;
 
-    // Releases the port at once (the object may live on in a finishing event thread).
+    // Releases the port once the bytes already written have gone out, or as soon as they cannot
+    // (bounded by the time they need at the line's speed; the object may live on in a finishing
+    // event thread).
     virtual void Close() = 0;
 
     virtual int SetupComm(int32_t inputSize, int32_t outputSize) = 0;
     virtual int SetCommState(const Dcb& dcb) = 0;
     virtual int SetCommTimeouts(const CommTimeouts& timeouts) = 0;
 
-    // Block until everything is written or read, or the timeouts end the call. A read ended by its
-    // timeouts succeeds with the bytes that came; a write ended by them fails with ETIMEDOUT.
+    // Block until everything is written or read, or the timeouts end the call. A read or write ended
+    // by its timeouts succeeds with the bytes that went in or out.
     virtual int WriteFile(const void* data, size_t count, size_t& written) = 0;
     virtual int ReadFile(void* data, size_t count, size_t& read) = 0;
 
     // Line errors since the last call, and the bytes waiting in the input queue.
     virtual int ClearCommError(uint32_t& errors, uint32_t& inQueue) = 0;
     virtual int GetCommModemStatus(uint32_t& status) = 0;
+    // The clear flags empty the queues; the abort flags cancel unfinished requests (there are none
+    // once a call has returned, so they leave the queues alone).
     virtual int PurgeComm(uint32_t flags) = 0;
 
     // Event wait, for the event thread. WaitCommEvent blocks until a watched event comes (0), the

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <chrono>
 #include <optional>
+#include <thread>
 
 namespace serial {
 namespace {
@@ -27,6 +28,8 @@ constexpr uint32_t UnsupportedFlags =
     DCB_OUTX_DSR_FLOW | DCB_DSR_SENSITIVITY | DCB_TX_CONTINUE_ON_XOFF | DCB_NULL;
 constexpr uint32_t LineEvents = EV_CTS | EV_DSR | EV_RLSD | EV_RING | EV_BREAK | EV_ERR;
 constexpr int LinePollMs = 50;
+constexpr int DrainMarginMs = 200;
+constexpr int DrainStepMs = 2;
 
 // A device without modem lines (a pseudo-terminal) answers these ioctls so; its lines read as off.
 bool NoModemLines(int error) { return error == ENOTTY || error == EINVAL; }
@@ -190,6 +193,11 @@ public:
     {
         if (fd_ < 0)
             return;
+        // Bytes a write reported as written are still on their way: let them go out first. What is
+        // left after the bound (a far end that stopped reading) is dropped, so that the kernel's own
+        // close does not wait for it either.
+        if (!Drain())
+            tcflush(fd_, TCOFLUSH);
         ioctl(fd_, TIOCNXCL);
         ::close(fd_);
         fd_ = -1;
@@ -228,7 +236,11 @@ public:
             return errno;
         if (int e = GetBaud(fd_, baud))
             return e;
-        return SameLine(t, got) && baud == d.BaudRate ? 0 : EINVAL;
+        if (!SameLine(t, got) || baud != d.BaudRate)
+            return EINVAL;
+        baud_ = baud;
+        bitsPerChar_ = 1 + d.ByteSize + (d.Parity != NOPARITY ? 1 : 0) + (d.StopBits != ONESTOPBIT ? 2 : 1);
+        return 0;
     }
 
     int SetCommTimeouts(const CommTimeouts& t) override
@@ -255,7 +267,7 @@ public:
                 written += size_t(n);
             } else if (n < 0 && errno == EAGAIN) {
                 if (!WaitReady(fd_, POLLOUT, until))
-                    return ETIMEDOUT;
+                    return 0;  // the line is stuck: the caller learns how much went out
             } else if (n < 0 && errno != EINTR) {
                 return errno;
             }
@@ -341,8 +353,10 @@ public:
     {
         if (fd_ < 0)
             return EBADF;
-        bool tx = flags & (PURGE_TXABORT | PURGE_TXCLEAR);
-        bool rx = flags & (PURGE_RXABORT | PURGE_RXCLEAR);
+        // The abort flags cancel requests under way; every read and write here has finished when
+        // its call returns, so they have nothing to cancel and must not touch queued bytes.
+        bool tx = flags & PURGE_TXCLEAR;
+        bool rx = flags & PURGE_RXCLEAR;
         if (!tx && !rx)
             return 0;
         return tcflush(fd_, tx && rx ? TCIOFLUSH : tx ? TCOFLUSH : TCIFLUSH) == 0 ? 0 : errno;
@@ -407,6 +421,28 @@ private:
 
     bool Counters(serial_icounter_struct& c) { return ioctl(fd_, TIOCGICOUNT, &c) == 0; }
 
+    // Waits until the output queue is empty, at most as long as its bytes need at the line's speed
+    // plus a margin, and no longer than a margin without progress. True when nothing is left or
+    // nothing can be sent any more (a hung-up line, where the driver no longer answers).
+    bool Drain()
+    {
+        int queued = 0;
+        if (ioctl(fd_, TIOCOUTQ, &queued) != 0 || queued <= 0)
+            return true;
+        const auto margin = std::chrono::milliseconds(DrainMarginMs);
+        const auto need = std::chrono::milliseconds(uint64_t(queued) * bitsPerChar_ * 1000 / std::max(baud_, 1u));
+        const auto until = Clock::now() + need + margin;
+        auto stalledUntil = Clock::now() + margin;
+        for (int last = queued; Clock::now() < until && Clock::now() < stalledUntil; last = queued) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(DrainStepMs));
+            if (ioctl(fd_, TIOCOUTQ, &queued) != 0 || queued <= 0)
+                return true;
+            if (queued < last)
+                stalledUntil = Clock::now() + margin;
+        }
+        return false;
+    }
+
     static uint32_t ModemStatus(int lines)
     {
         return (lines & TIOCM_CTS ? MS_CTS_ON : 0) | (lines & TIOCM_DSR ? MS_DSR_ON : 0) |
@@ -441,6 +477,8 @@ private:
     int epoll_ = -1;
     int stop_ = -1;
     CommTimeouts timeouts_{};
+    uint32_t baud_ = 9600;
+    uint32_t bitsPerChar_ = 10;
     serial_icounter_struct errorCounts_{};  // window thread: line errors already reported
     uint32_t mask_ = 0;                     // event thread from here on
     bool pollLines_ = false;

@@ -151,14 +151,14 @@ TEST_F(SerialFakeTest, FirstRefusedSettingWinsAndThePortEndsClosed)
     }
 }
 
-TEST_F(SerialFakeTest, RefusedPurgeStillCloses)
+TEST_F(SerialFakeTest, RefusedPurgeStillClosesWithoutError)
 {
     TFakeSerialPort port;
     bool afterClose = false;
     port.OnAfterClose = [&](ui::TObject*) { afterClose = true; };
     port.Open();
     port.Device->PurgeError = EIO;
-    EXPECT_EQ(Raises([&] { port.Close(); }, 5, EIO), "PurgeComm function failed (win error code: 5)");
+    EXPECT_NO_THROW(port.Close());
     EXPECT_FALSE(port.Connected());
     EXPECT_TRUE(port.Device->Closed);
     EXPECT_TRUE(afterClose);
@@ -235,7 +235,7 @@ TEST_F(SerialFakeTest, StatusIsReadWithoutHandlers)
     EXPECT_EQ(port.Device->StatusReads, 2);
 }
 
-TEST_F(SerialFakeTest, FailingStatusReadIsReportedAndTheThreadGoesOn)
+TEST_F(SerialFakeTest, FailingStatusReadShowsNothingAndTheThreadGoesOn)
 {
     auto& dialogs = test::InstallScriptedDialogs();
     TFakeSerialPort port;
@@ -244,11 +244,12 @@ TEST_F(SerialFakeTest, FailingStatusReadIsReportedAndTheThreadGoesOn)
     log.clear();
     port.Device->StatusError = EIO;
     port.Device->PushEvents(serial::EV_RXCHAR);
-    ASSERT_TRUE(ServeWhile([&] { return !dialogs.Calls().empty(); }, 2000));
-    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"ClearCommError function failed (win error code: 5)"});
+    ASSERT_TRUE(ServeWhile([&] { return port.Device->StatusReads == 1; }, 2000));
+    port.Device->StatusError = 0;
     port.Device->PushEvents(serial::EV_BREAK);
     ASSERT_TRUE(ServeWhile([&] { return !log.empty(); }, 2000));
     EXPECT_EQ(log, "Break ");
+    EXPECT_TRUE(dialogs.Calls().empty());
 }
 
 TEST_F(SerialFakeTest, LostLineIsReportedOnce)

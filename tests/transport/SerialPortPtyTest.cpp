@@ -259,18 +259,48 @@ TEST_F(SerialPtyTest, ReadAndWriteTimeouts)
     EXPECT_EQ(got, "de");
     EXPECT_LT(ElapsedMs(start), 1500);
 
-    // A write the line cannot take within its timeouts fails rather than going out cut short.
+    // A write the line cannot take within its timeouts returns what went out.
     port.Timeouts().SetWriteTotalMultiplier(0);
     port.Timeouts().SetWriteTotalConstant(100);
     start = Clock::now();
-    try {
-        port.WriteString(std::string(1 << 20, 'x'));
-        FAIL();
-    } catch (const ESerialPort& e) {
-        EXPECT_EQ(e.ErrorNumber(), 2);
-        EXPECT_EQ(e.SystemCode(), ETIMEDOUT);
-    }
+    const int32_t written = port.WriteString(std::string(1 << 20, 'x'));
+    EXPECT_GT(written, 0);
+    EXPECT_LT(written, 1 << 20);
     EXPECT_LT(ElapsedMs(start), 1500);
+}
+
+TEST_F(SerialPtyTest, EveryByteWrittenBeforeCloseArrives)
+{
+    struct Case {
+        int frames;
+        size_t size;
+    };
+    for (const Case c : {Case{1, 12}, Case{300, 12}, Case{20, 8192}}) {
+        std::string sent;
+        for (int i = 0; i < c.frames; ++i)
+            sent += std::string(c.size - 1, char('a' + i % 26)) + char(i);
+        std::string got;
+        port.Open();
+        std::thread farEnd([&] { got = pty.Read(sent.size(), 5000); });
+        for (size_t at = 0; at < sent.size(); at += c.size)
+            ASSERT_EQ(port.WriteString(sent.substr(at, c.size)), int32_t(c.size));
+        port.Close();
+        farEnd.join();
+        EXPECT_EQ(got.size(), sent.size()) << c.frames << " frames of " << c.size;
+        EXPECT_EQ(got, sent) << c.frames << " frames of " << c.size;
+    }
+}
+
+TEST_F(SerialPtyTest, CloseWithAFarEndThatNeverReadsReturnsWithinItsBound)
+{
+    port.Timeouts().SetWriteTotalMultiplier(0);
+    port.Timeouts().SetWriteTotalConstant(50);
+    port.Open();
+    EXPECT_LT(port.WriteString(std::string(1 << 20, 'x')), 1 << 20);
+    auto start = Clock::now();
+    port.Close();
+    EXPECT_LT(ElapsedMs(start), 1000);
+    EXPECT_FALSE(port.Connected());
 }
 
 TEST_F(SerialPtyTest, RxCharCountsOnTheWindowThread)
@@ -417,11 +447,9 @@ TEST_F(SerialPtyTest, HangUpIsReportedOnceAndCloseStillCloses)
     ServeFor(300);
     EXPECT_EQ(errors, std::vector<TSerialErrors>{ErrorSet(ceIO)});
     EXPECT_EQ(other, 0);
-    try {
-        port.Close();
-    } catch (const ESerialPort& e) {
-        EXPECT_EQ(e.ErrorNumber(), 5);  // nothing left to purge; closed all the same
-    }
+    auto start = Clock::now();
+    EXPECT_NO_THROW(port.Close());
+    EXPECT_LT(ElapsedMs(start), 1000);
     EXPECT_FALSE(port.Connected());
     PtyPair next;
     port.SetPort(next.SlavePath());
@@ -481,22 +509,58 @@ TEST_F(SerialPtyTest, PortDestroyedInsideItsOwnHandler)
     EXPECT_EQ(owned, nullptr);
 }
 
-TEST_F(SerialPtyTest, FailingHandlerIsReportedAndTheThreadGoesOn)
+TEST_F(SerialPtyTest, FailingHandlerShowsNothingAndTheThreadGoesOn)
 {
     auto& dialogs = test::InstallScriptedDialogs();
     int calls = 0;
+    std::string seen;
     port.OnRxChar = [&](ui::TObject*, int32_t count) {
         ++calls;
         std::string got;
         port.ReadString(got, count);
-        throw std::runtime_error("handler failed");
+        seen += got;
+        if (calls % 2 == 1)
+            throw std::runtime_error("handler failed");
     };
     port.Open();
-    pty.Write("a");
-    ASSERT_TRUE(ServeWhile([&] { return calls == 1; }, 2000));
-    pty.Write("b");
-    ASSERT_TRUE(ServeWhile([&] { return calls == 2; }, 2000));
-    EXPECT_EQ(dialogs.Texts(), (std::vector<std::string>{"handler failed", "handler failed"}));
+    for (const char* bytes : {"a", "b", "c", "d", "e"}) {
+        const int before = calls;
+        pty.Write(bytes);
+        ASSERT_TRUE(ServeWhile([&] { return calls == before + 1; }, 2000)) << bytes;
+    }
+    EXPECT_EQ(seen, "abcde");
+    EXPECT_TRUE(dialogs.Calls().empty());
+}
+
+TEST_F(SerialPtyTest, HandlerThatKeepsFailingEndsTheThreadWithOneError)
+{
+    auto& dialogs = test::InstallScriptedDialogs();
+    int calls = 0;
+    std::vector<TSerialErrors> errors;
+    port.OnRxChar = [&](ui::TObject*, int32_t) {
+        ++calls;
+        throw ESerialPort(3, EIO);  // as a read on a failing port does
+    };
+    port.OnError = [&](ui::TObject*, TSerialErrors e) {
+        errors.push_back(e);
+        throw std::runtime_error("and the error handler fails too");
+    };
+    port.Open();
+    for (int i = 0; errors.empty() && i < 10; ++i) {
+        const int before = calls;
+        pty.Write("x");
+        ASSERT_TRUE(ServeWhile([&] { return calls == before + 1 || !errors.empty(); }, 2000));
+    }
+    ServeWhile([&] { return !errors.empty(); }, 2000);
+    EXPECT_EQ(errors, std::vector<TSerialErrors>{ErrorSet(ceIO)});
+    const int ended = calls;
+    pty.Write("more");
+    ServeFor(100);
+    EXPECT_EQ(calls, ended) << "the thread has ended";
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(dialogs.Calls().empty());
+    EXPECT_TRUE(port.Connected());
+    EXPECT_NO_THROW(port.Close());
 }
 
 } // namespace
