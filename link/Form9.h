@@ -102,7 +102,8 @@ public:
     void HidCtlDeviceData(LinkHidDevice* device, uint8_t reportId, const uint8_t* data, int size);
     // The device list's data event: a report of one of the listed devices.
     void HidCtlDeviceData(THidDevice* device, uint8_t reportId, const uint8_t* data, uint16_t size);
-    void HandleDeviceFrame(const std::vector<uint8_t>& frame);
+    // False when the frame failed its address, length or checksum check (it changed nothing).
+    bool HandleDeviceFrame(const std::vector<uint8_t>& frame);
 
     // --- connection
     void LinkBtnClick();
@@ -132,7 +133,7 @@ private:
     void ForgetDevices();
     int WriteUsbReport(const uint8_t* frame, int frameSize, std::vector<uint8_t>& report);
     void WriteSerial(const uint8_t* frame, int frameSize);
-    void HandleStatus(int status, const std::vector<uint8_t>& frame, int length);
+    void HandleStatus(int status, const std::vector<uint8_t>& frame);
     void UpdateLevelMeters(const std::vector<uint8_t>& frame);
     void ProbeNextPort();
     void ShowTransport();

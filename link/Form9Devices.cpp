@@ -65,8 +65,8 @@ void TForm9::FormCreate()
     } catch (const std::exception&) {
     }
     Link().ServiceTicks = 0;
+    // The start values end with the equaliser reset of every channel and its one refresh.
     Windows->BuildControlTables();
-    ResetChannelEQ(AllChannels);
     ProbeLanguageFile(ProgramDirectory());
     SetupDone = 1;
     const std::string language = locale::UserLanguageId();

@@ -47,38 +47,53 @@ int LevelSegments(uint8_t byte)
 void TForm9::SerialPortRxChar(int count)
 {
     LinkData& link = Link();
-    int consumed = 0;
-    std::string byte;
-    auto readOne = [&]() -> bool {
-        if (consumed >= count || SerialLink->ReadString(byte, 1) < 1)
-            return false;
-        ++consumed;
-        return true;
+    int inPort = count;  // bytes of this arrival still waiting in the port
+    auto available = [&] { return static_cast<int>(link.RxRescan.size()) + inPort; };
+    // The next n bytes: those to hunt through again first, then the port's.
+    auto take = [&](int n, std::vector<uint8_t>& to) {
+        for (; n > 0 && !link.RxRescan.empty(); --n) {
+            to.push_back(link.RxRescan.front());
+            link.RxRescan.pop_front();
+        }
+        std::string bytes;
+        if (n > 0 && inPort > 0) {
+            const int got = std::clamp(SerialLink->ReadString(bytes, std::min(n, inPort)), 0, n);
+            inPort -= got;
+            to.insert(to.end(), bytes.begin(), bytes.begin() + got);
+            return got == n;
+        }
+        return n == 0;
     };
-    while (consumed < count) {
+    // A rejected header or frame: its lead is dropped and the rest hunted through again.
+    auto rescan = [&](const std::vector<uint8_t>& rejected) {
+        link.RxRescan.insert(link.RxRescan.begin(), rejected.begin() + 1, rejected.end());
+        link.RxState = 0;
+        link.RxExpected = 0;
+        link.RxReceived = 0;
+    };
+    while (available() > 0) {
         if (link.RxState == 0) {
             link.RxFrame.clear();
-            bool lead = false;
-            while (!lead && readOne())
-                lead = IsReplyLead(static_cast<uint8_t>(byte[0]));
-            if (!lead)
-                return;
-            link.RxFrame.assign(1, static_cast<uint8_t>(byte[0]));
+            std::vector<uint8_t> byte;
+            while (byte.empty() || !IsReplyLead(byte.back())) {
+                byte.clear();
+                if (!take(1, byte))
+                    return;
+            }
+            link.RxFrame.assign(1, byte.back());
             link.RxState = 1;
             link.RxExpected = HeaderBytes;
             link.RxReceived = 0;
         }
         if (link.RxState == 1) {
-            while (link.RxReceived < link.RxExpected && readOne()) {
-                link.RxFrame.push_back(static_cast<uint8_t>(byte[0]));
+            while (link.RxReceived < link.RxExpected && take(1, link.RxFrame))
                 ++link.RxReceived;
-            }
             if (link.RxReceived < link.RxExpected)
                 return;
             const std::vector<uint8_t>& f = link.RxFrame;
             if (f[1] != link.AddressByte || (f[3] != CmdWrite && f[3] != CmdRead) || f[2] < MinFrameLength) {
-                link.RxState = 0;  // hunt again with the next arrival
-                return;
+                rescan(link.RxFrame);
+                continue;
             }
             link.RxState = 2;
             link.RxExpected = static_cast<int16_t>(f[2] - 1);
@@ -86,13 +101,11 @@ void TForm9::SerialPortRxChar(int count)
         }
         if (link.RxState == 2) {
             const int missing = link.RxExpected - link.RxReceived;
-            if (count - consumed < missing)
+            if (available() < missing)
                 return;  // the rest comes with a later arrival
-            std::string rest;
-            const int got = SerialLink->ReadString(rest, missing);
-            consumed += got;
-            link.RxFrame.insert(link.RxFrame.end(), rest.begin(), rest.begin() + std::clamp(got, 0, missing));
-            link.RxReceived = static_cast<int16_t>(link.RxReceived + std::clamp(got, 0, missing));
+            const size_t before = link.RxFrame.size();
+            take(missing, link.RxFrame);
+            link.RxReceived = static_cast<int16_t>(link.RxReceived + (link.RxFrame.size() - before));
             if (link.RxReceived < link.RxExpected)
                 return;
             const std::vector<uint8_t> frame = std::move(link.RxFrame);
@@ -100,8 +113,11 @@ void TForm9::SerialPortRxChar(int count)
             link.RxState = 0;
             link.RxExpected = 0;
             link.RxReceived = 0;
-            HandleDeviceFrame(frame);
-            link.ReplyState = rsReplied;
+            // A damaged frame is no reply: the pump repeats or gives up as for a missing one.
+            if (HandleDeviceFrame(frame))
+                link.ReplyState = rsReplied;
+            else
+                rescan(frame);
         }
     }
 }
@@ -122,13 +138,13 @@ void TForm9::HidCtlDeviceData(LinkHidDevice* device, uint8_t reportId, const uin
     HandleDeviceFrame(frame);
 }
 
-void TForm9::HandleDeviceFrame(const std::vector<uint8_t>& frame)
+bool TForm9::HandleDeviceFrame(const std::vector<uint8_t>& frame)
 {
     LinkData& link = Link();
     ParamModel& model = Model();
     // Too short to carry a sub-address, a value and a checksum after it: nothing to read.
     if (frame.size() < 8 || frame[2] < MinFrameLength)
-        return;
+        return false;
     const int length = frame[2];
     const int sub = frame[5];
     const int value = frame[6] * 256 + frame[7];
@@ -139,16 +155,16 @@ void TForm9::HandleDeviceFrame(const std::vector<uint8_t>& frame)
     const bool modelMismatch = sub == SubStatus && value == StatusModelMismatch;
     if (!modelMismatch && frame[1] != link.AddressByte) {
         if (link.LinkMode == lmSerial || frame[1] < AddressBase || frame[1] > AddressBase + AddressWindow)
-            return;
+            return false;
         // Only the twenty numbers the device number box offers can be switched to.
         otherDevice = frame[1] - AddressBase;
         if (otherDevice > LastSelectableDevice)
-            return;
+            return false;
     }
     // 2. Length.
     if (static_cast<int>(frame.size()) < length + 3) {
         ui::Dialogs().ShowMessage("数据包丢失数据");
-        return;
+        return false;
     }
     // 3. Checksum.
     const uint8_t check = FrameChecksum(frame.data(), length + 2);
@@ -159,7 +175,7 @@ void TForm9::HandleDeviceFrame(const std::vector<uint8_t>& frame)
     const uint8_t got = frame[static_cast<size_t>(length + 2)];
     if (got != check) {
         Memo1->Lines().Add("校验数据匹配不一致:" + std::to_string(check) + "得到的验证数据：" + std::to_string(got));
-        return;
+        return false;
     }
     if (otherDevice >= 0) {
         Windows->SelectDeviceNumber(otherDevice);
@@ -168,7 +184,7 @@ void TForm9::HandleDeviceFrame(const std::vector<uint8_t>& frame)
     }
     // 4. Content.
     if (frame[4] != 0)
-        return;
+        return true;
     switch (sub) {
     case SubParamsRead: {
         const int row = frame[6], first = frame[7];
@@ -200,14 +216,15 @@ void TForm9::HandleDeviceFrame(const std::vector<uint8_t>& frame)
         break;
     }
     case SubStatus:
-        HandleStatus(value, frame, length);
+        HandleStatus(value, frame);
         break;
     default:  // SubLinkRefresh, SubInfoBytes and anything else: no change
         break;
     }
+    return true;
 }
 
-void TForm9::HandleStatus(int status, const std::vector<uint8_t>& frame, int length)
+void TForm9::HandleStatus(int status, const std::vector<uint8_t>& frame)
 {
     LinkData& link = Link();
     if (status == StatusAckError) {
@@ -235,8 +252,9 @@ void TForm9::HandleStatus(int status, const std::vector<uint8_t>& frame, int len
         link.HandshakeAnswered = 1;
         link.ReplyState = rsReplied;
         link.AckFlag = 1;
-        // The twelve level bytes must lie inside the frame.
-        if (length + 1 >= LevelBytes + MeterCount - 1)
+        // Whatever L says: a USB report always holds the twelve level bytes, a serial frame only
+        // when it is long enough.
+        if (frame.size() >= static_cast<size_t>(LevelBytes + MeterCount))
             UpdateLevelMeters(frame);
     }
 }

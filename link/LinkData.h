@@ -4,6 +4,7 @@
 #include "link/ParamQueue.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -59,6 +60,9 @@ struct LinkData {
     int16_t RxState = 0;
     int16_t RxExpected = 0;
     int16_t RxReceived = 0;
+    // Bytes after the lead of a rejected header or frame, hunted through again before the port's
+    // next bytes: a reply may begin among them.
+    std::deque<uint8_t> RxRescan;
     TReplyState ReplyState = rsIdle;
     int32_t LevelRings[MeterCount][4]{};
     int32_t LevelRingIndex = 0;

@@ -145,5 +145,6 @@ void ResetChannelEQ(int channel)
                 SendChange(MakeParamCode(channel, slot), m.DevParams[channel][slot]);
             }
     }
-    RefreshFromParams(channel);
+    if (ModelHook().RefreshFromParams)
+        ModelHook().RefreshFromParams(channel);
 }

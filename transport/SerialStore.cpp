@@ -105,6 +105,10 @@ const std::vector<Setting>& Settings()
     return settings;
 }
 
+constexpr int32_t DefaultCustomRate = 9600;
+
+bool IsCustomRate(const Setting& s) { return std::string(s.key) == "CustomBaudRate"; }
+
 // Runs fn for every setting of the chosen groups, groups in their order; "CustomBaudRate" only
 // while the rate (as stored or as just loaded) is brCustom.
 template <typename F>
@@ -116,7 +120,7 @@ void ForEachSetting(Port& port, F fn)
         for (const Setting& s : Settings()) {
             if (s.group != g)
                 continue;
-            if (std::string(s.key) == "CustomBaudRate" && port.BaudRate() != brCustom)
+            if (IsCustomRate(s) && port.BaudRate() != brCustom)
                 continue;
             fn(s);
         }
@@ -158,10 +162,10 @@ void TCustomSerialPort::LoadRegistry(TSerialRegistry& Reg)
 void TCustomSerialPort::LoadIniFile(TSerialIniFile& IniFile)
 {
     ForEachSetting(*this, [&](const Setting& s) {
-        // A missing key keeps the current value (also the custom rate, rather than a fixed 9600).
+        // A missing key keeps the current value, but for the custom rate, which falls back to 9600.
         if (s.text)
             s.setText(*this, IniFile.ReadString(Name(), s.key, s.text(*this)));
         else
-            s.setNumber(*this, IniFile.ReadInteger(Name(), s.key, s.number(*this)));
+            s.setNumber(*this, IniFile.ReadInteger(Name(), s.key, IsCustomRate(s) ? DefaultCustomRate : s.number(*this)));
     });
 }

@@ -217,6 +217,36 @@ TEST_F(Replies, LevelRingsAverageFourReportsEveryOtherReport)
     EXPECT_EQ(Link().HandshakeAnswered, 1);
 }
 
+TEST_F(Replies, LevelReportsDriveTheMetersWhateverTheirLengthByte)
+{
+    // A USB report always carries bytes 8 to 19, whatever L says; a serial frame only when it is
+    // long enough (L 17: the frame ends with byte 19).
+    struct Case {
+        const char* path;
+        int length;
+        bool meters;
+    };
+    for (const Case c : {Case{"usb", 6, true}, Case{"usb", 27, true}, Case{"serial", 6, false},
+                         Case{"serial", 17, true}, Case{"serial", 27, true}}) {
+        ResetLink();
+        Windows().Meters[5] = 7;
+        Bytes frame = Reply(SubStatus, 0x04, Levels(98), c.length);
+        if (std::string(c.path) == "usb") {
+            frame.resize(ProcessorSim::InputReportLength, 0);
+            for (int i = c.length + 3; i < 20; ++i)
+                frame[static_cast<size_t>(i)] = 98;
+            Usb(frame);
+            Usb(frame);
+        } else {
+            SerialBytes(frame);
+            SerialBytes(frame);
+        }
+        EXPECT_EQ(Link().HandshakeAnswered, 1) << c.path << " " << c.length;
+        EXPECT_EQ(Link().ReplyState, rsReplied) << c.path << " " << c.length;
+        EXPECT_EQ(Windows().Meters[5], c.meters ? 5 : 7) << c.path << " " << c.length;
+    }
+}
+
 // ---- read-back
 
 TEST_F(Replies, UsbReplyFromAnotherDeviceNumberSwitchesToIt)
@@ -435,6 +465,218 @@ TEST_F(Replies, RandomFramesWithAWrongChecksumChangeNothing)
     EXPECT_EQ(Link().LinkState, lsLinked);
     EXPECT_EQ(Link().AckFlag, 0);
     EXPECT_TRUE(Dialogs.Calls().empty());
+}
+
+// ---- valid replies among damaged frames and noise
+
+// What the reply path leaves behind: the images, the names and the link's own state.
+struct ReplyOutcome {
+    std::vector<int32_t> dev;
+    std::array<std::string, PresetNameCount> names;
+    std::array<uint8_t, PresetImageSize> image;
+    std::vector<int> link;
+    std::vector<int> meters;
+    int replies = 0;  // frames taken as replies: logged without a checksum complaint
+    bool operator==(const ReplyOutcome&) const = default;
+};
+
+// Streams of valid replies, alone and mixed with damaged copies and noise, fed to one reply path.
+// Damage is of the kinds that no check can take for a reply: a wrong checksum, a changed byte
+// under the checksum, a header of another address or command, a damaged lead byte, a frame cut
+// short and completed by noise, and noise without lead bytes.
+class NoisyReplies : public Replies {
+protected:
+    std::mt19937 rng{20261213};
+
+    uint8_t Byte() { return static_cast<uint8_t>(rng()); }
+    uint8_t NoiseByte()
+    {
+        uint8_t b = Byte();
+        return IsLead(b) ? static_cast<uint8_t>(b + 2) : b;
+    }
+    static bool IsLead(uint8_t b) { return b == 0x05 || b == 0x06; }
+
+    Bytes ValidReply()
+    {
+        Bytes payload(32);
+        for (auto& b : payload)
+            b = Byte();
+        switch (rng() % 5) {
+        case 0: {
+            const int count = 1 + static_cast<int>(rng() % 10);
+            return Reply(SubParamsRead, static_cast<int>(rng() % 16) * 256 + static_cast<int>(rng() % 90), payload,
+                         6 + 2 * count, 0xC7, CmdRead);
+        }
+        case 1: return Reply(SubName, static_cast<int>(rng() % 18), payload, 27, 0xC7, CmdRead);
+        case 2: return Reply(SubImageRead, static_cast<int>(rng() % 0x5200), payload, 38, 0xC7, CmdRead);
+        case 3: return Reply(SubStatus, std::array{0x02, 0x04, 0x07, 0x08}[rng() % 4], payload);
+        default: return Reply(SubLinkRefresh, 0, payload);
+        }
+    }
+
+    // A damaged copy of a valid reply, as it would reach a serial port.
+    Bytes Damaged(Bytes f)
+    {
+        const size_t length = f[2];
+        switch (rng() % 6) {
+        case 0: f.back() = static_cast<uint8_t>(f.back() + 1 + rng() % 255); break;
+        case 1: f[4 + rng() % (length - 2)] ^= static_cast<uint8_t>(1 + rng() % 255); break;
+        case 2: f[1] = static_cast<uint8_t>(0xC8 + rng() % 8); break;
+        case 3: f[3] = 0xa9; break;
+        case 4: f[0] = NoiseByte(); break;
+        default: {
+            // Cut short after its header, then noise up to its length with a checksum that fails.
+            f.resize(4 + rng() % (length - 1));
+            unsigned sum = 0;
+            while (f.size() < length + 3) {
+                if (f.size() == length + 2)
+                    for (size_t i = 0; i < f.size(); ++i)
+                        sum += f[i];
+                f.push_back(f.size() == length + 2 ? static_cast<uint8_t>(0u - sum + 1 + rng() % 200) : NoiseByte());
+                if (IsLead(f.back()))
+                    f.back() = static_cast<uint8_t>(f.back() + 8);
+            }
+            break;
+        }
+        }
+        return f;
+    }
+
+    Bytes Noise()
+    {
+        Bytes noise(1 + rng() % 12);
+        for (auto& b : noise)
+            b = NoiseByte();
+        return noise;
+    }
+
+    ReplyOutcome Outcome()
+    {
+        ReplyOutcome o;
+        const ParamModel& m = Model();
+        o.dev.assign(&m.DevParams[0][0], &m.DevParams[0][0] + ImageRows * DevSlots);
+        o.names = m.PresetNames;
+        o.image = m.PresetImage;
+        const LinkData& l = Link();
+        o.link = {l.LinkState, l.ReplyState, l.AckFlag, l.HandshakeAnswered, l.LevelRingIndex, l.AddressByte, m.DeviceIndex};
+        for (const auto& ring : l.LevelRings)
+            o.link.insert(o.link.end(), ring, ring + 4);
+        o.meters.assign(Windows().Meters, Windows().Meters + 12);
+        CountReplies();
+        o.replies = replies;
+        return o;
+    }
+
+    // Counts the frames logged without a checksum complaint and empties the logs, which would
+    // otherwise grow with every input.
+    void CountReplies()
+    {
+        const std::vector<std::string> memo = Form.Memo1->Lines().ToVector();
+        for (size_t i = 0; i < memo.size(); ++i)
+            if (memo[i].rfind("R:", 0) == 0 && (i + 1 == memo.size() || memo[i + 1].rfind("R:", 0) == 0))
+                ++replies;
+        Form.Memo1->Lines().Clear();
+        Form.HistoryListBox->Items().Clear();
+    }
+    int replies = 0;
+
+    void Fresh()
+    {
+        ResetModel();
+        ResetLink();
+        Link().LinkState = lsLinked;
+        std::fill(std::begin(Windows().Meters), std::end(Windows().Meters), 0);
+        Form.Memo1->Lines().Clear();
+        Form.HistoryListBox->Items().Clear();
+        Serial.Input.clear();
+        replies = 0;
+    }
+
+    // Feeds the bytes to the serial path in pieces cut at random points.
+    void SerialInPieces(const Bytes& stream)
+    {
+        for (size_t at = 0; at < stream.size();) {
+            const size_t piece = std::min(stream.size() - at, size_t(1 + rng() % 64));
+            SerialBytes(Bytes(stream.begin() + static_cast<long>(at), stream.begin() + static_cast<long>(at + piece)));
+            CountReplies();
+            at += piece;
+        }
+    }
+};
+
+TEST_F(NoisyReplies, SerialPathTakesExactlyTheValidReplies)
+{
+    constexpr int Inputs = 10000;
+    Bytes clean, noisy;
+    int valid = 0;
+    for (int i = 0; i < Inputs; ++i) {
+        const Bytes reply = ValidReply();
+        const unsigned kind = rng() % 3;
+        const Bytes extra = kind == 0 ? Bytes{} : kind == 1 ? Damaged(ValidReply()) : Noise();
+        noisy.insert(noisy.end(), extra.begin(), extra.end());
+        if (rng() % 2 == 0) {
+            clean.insert(clean.end(), reply.begin(), reply.end());
+            noisy.insert(noisy.end(), reply.begin(), reply.end());
+            ++valid;
+        }
+    }
+    Fresh();
+    SerialInPieces(noisy);
+    const ReplyOutcome mixed = Outcome();
+    Fresh();
+    SerialInPieces(clean);
+    const ReplyOutcome alone = Outcome();
+    EXPECT_EQ(alone.replies, valid);
+    EXPECT_EQ(mixed.replies, valid);
+    EXPECT_TRUE(mixed == alone);
+    EXPECT_TRUE(mixed.dev == alone.dev);
+    EXPECT_EQ(mixed.names, alone.names);
+    EXPECT_TRUE(mixed.image == alone.image);
+    EXPECT_EQ(mixed.link, alone.link);
+}
+
+TEST_F(NoisyReplies, UsbPathTakesExactlyTheValidReports)
+{
+    constexpr size_t Inputs = 10000;
+    std::vector<Bytes> clean, noisy;
+    while (noisy.size() < Inputs) {
+        Bytes report = ValidReply();
+        report.resize(ProcessorSim::InputReportLength, 0);
+        Bytes bad = report;
+        switch (rng() % 4) {
+        case 0: bad[static_cast<size_t>(bad[2]) + 2] ^= static_cast<uint8_t>(1 + rng() % 255); break;
+        case 1: bad[4 + rng() % (bad[2] - 2)] ^= static_cast<uint8_t>(1 + rng() % 255); break;
+        case 2: bad.resize(rng() % (bad[2] + 3u)); break;
+        default:
+            for (auto& b : bad)
+                b = Byte();
+            bad[1] = static_cast<uint8_t>(Byte() % 0xC7);  // no device number of ours
+            break;
+        }
+        if (!bad.empty())
+            noisy.push_back(bad);
+        if (rng() % 2 == 0) {
+            clean.push_back(report);
+            noisy.push_back(report);
+        }
+    }
+    const auto feed = [&](const std::vector<Bytes>& reports) {
+        Fresh();
+        for (const Bytes& report : reports) {
+            Usb(report);
+            CountReplies();
+        }
+        return Outcome();
+    };
+    const ReplyOutcome mixed = feed(noisy);
+    const ReplyOutcome alone = feed(clean);
+    EXPECT_EQ(alone.replies, static_cast<int>(clean.size()));
+    EXPECT_EQ(mixed.replies, alone.replies);
+    EXPECT_TRUE(mixed.dev == alone.dev);
+    EXPECT_EQ(mixed.names, alone.names);
+    EXPECT_TRUE(mixed.image == alone.image);
+    EXPECT_EQ(mixed.link, alone.link);
+    EXPECT_EQ(mixed.meters, alone.meters);
 }
 
 } // namespace

@@ -109,6 +109,29 @@ TEST_F(Transfer, PresetMemoryPieceWithoutReplyIsNotRepeatedAndTheTransferGivesUp
     EXPECT_EQ(Windows().PresetFileSaves, 0);
 }
 
+// A damaged reply over serial is no reply: the read-all does not go on as if it had the values.
+TEST(DamagedReply, DuringASerialReadAllTheReadAllGivesUpInsteadOfEndingConnected)
+{
+    LinkFixture f;
+    ASSERT_TRUE(f.LinkSerial());
+    for (int slot = 20; slot < 30; ++slot)
+        f.Sim.Params[1][static_cast<size_t>(slot)] = static_cast<uint16_t>(700 + slot);
+    const size_t from = f.Sim.Received.size();
+    f.Form.LinkEvent(leReadAll);
+    ASSERT_TRUE(f.AdvanceUntil([&] {
+        for (const SimRequest& r : f.RequestsFrom(from))
+            if (r.SubAddress == SubParamsRead && r.Value == 256 + 10)
+                return true;
+        return false;
+    }, 10000));
+    f.Sim.Faults.CorruptReplies = 1;  // the reply for row 1, slots 20 to 29
+    ASSERT_TRUE(f.AdvanceUntil([&] { return !f.Dialogs.Calls().empty(); }, 20000));
+    EXPECT_EQ(f.Dialogs.Texts(), (std::vector<std::string>{"Connection failed!"}));
+    EXPECT_NE(Link().LinkState, lsLinked);
+    EXPECT_NE(f.Windows().MainLinkLabel.Caption(), "connected");
+    EXPECT_FALSE(f.Form.Timer2->Enabled());
+}
+
 TEST_F(Transfer, PiecesBeyondThePresetImageAreBounded)
 {
     Link().BlockSize = 12;  // blocks 7 to 10 lie past the end of the image

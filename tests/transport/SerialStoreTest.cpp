@@ -162,7 +162,7 @@ TEST(SerialStore, BasicGroupOnlyAndNoCustomRateUnlessCustom)
     EXPECT_EQ(ini.values["/FlowControl"], "None");
 }
 
-TEST(SerialStore, IniLoadKeepsValuesOfMissingKeys)
+TEST(SerialStore, IniLoadKeepsValuesOfMissingKeysButTheCustomRateFallsBackTo9600)
 {
     TSerialPort port;
     Unusual(port);
@@ -170,8 +170,10 @@ TEST(SerialStore, IniLoadKeepsValuesOfMissingKeys)
     MemoryIni empty;
     TSerialPort before;
     Unusual(before);
+    before.SetCustomBaudRate(9600);
     port.LoadIniFile(empty);
     ExpectSame(port, before);
+    EXPECT_EQ(port.CustomBaudRate(), 9600);
 }
 
 TEST(SerialStore, RegistryRoundTripAndMissingValues)

@@ -35,6 +35,20 @@ TEST_F(Startup, CreatesTheWindowsInTheirOrderWithTheirCaptionsAndBorders)
     EXPECT_EQ(status->ClientHeight(), 90);
 }
 
+TEST_F(Startup, ResetsTheEqualiserAndRefreshesTheWindowsOnce)
+{
+    DestroyEditorWindows(ui::Application());
+    ResetProgramState();
+    std::vector<int> refreshes;
+    ModelHook().RefreshFromParams = [&](int channel) {
+        refreshes.push_back(channel);
+        RefreshFromParams(channel);
+    };
+    CreateEditorWindows(ui::Application());
+    EXPECT_EQ(refreshes, std::vector<int>{20});
+    EXPECT_EQ(Model().DevParams[5][24 + 5 * 3 + 1], 125) << "band 3 of output 1 at its reset frequency";
+}
+
 TEST_F(Startup, NoWindowIsShownBeforeTheLoopAndTheMainWindowShowsItsCaption)
 {
     for (int i = 0; i < ui::Application().ComponentCount(); ++i) {
