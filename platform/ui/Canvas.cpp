@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/Region.h"
 
 namespace ui {
 
@@ -758,6 +759,24 @@ void TCanvas::ClearClip()
 {
     s_->clip = QRegion();
     s_->clipped = false;
+    s_->clipDirty = true;
+}
+
+std::optional<TRegion> TCanvas::ClipRegion()
+{
+    if (!s_->clipped)
+        return std::nullopt;
+    return TRegion(s_->clip.translated(-origin_.X, -origin_.Y));
+}
+
+void TCanvas::SelectClipRegion(const std::optional<TRegion>& region)
+{
+    if (!region) {
+        ClearClip();
+        return;
+    }
+    s_->clip = region->Q().translated(origin_.X, origin_.Y);
+    s_->clipped = true;
     s_->clipDirty = true;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QImage;
@@ -18,6 +19,7 @@ class QRegion;
 namespace ui {
 
 class TBitmap;
+class TRegion;
 
 using TColor = uint32_t;
 
@@ -89,7 +91,8 @@ enum TCopyMode { cmSrcCopy, cmSrcAnd, cmSrcPaint, cmSrcInvert, cmNotSrcCopy, cmD
 // Text-drawing flags, with the values of the system call they stand for.
 constexpr unsigned DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4,
                    DT_BOTTOM = 0x8, DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20,
-                   DT_EXPANDTABS = 0x40, DT_NOCLIP = 0x100, DT_CALCRECT = 0x400,
+                   DT_EXPANDTABS = 0x40, DT_NOCLIP = 0x100, DT_EXTERNALLEADING = 0x200,
+                   DT_CALCRECT = 0x400,
                    DT_NOPREFIX = 0x800, DT_PATH_ELLIPSIS = 0x4000, DT_END_ELLIPSIS = 0x8000,
                    DT_RTLREADING = 0x20000, DT_WORD_ELLIPSIS = 0x40000;
 
@@ -240,6 +243,10 @@ public:
     // ellipse, whole pixels only (a pixel is inside when its centre is).
     void IntersectClipRoundRect(const TRect& r, int cornerW, int cornerH);
     void ClearClip();
+    // The clipping as a region in the canvas's coordinates (nullopt: nothing clipped), and a
+    // region selected as the clipping (nullopt clears it), to save and put back clipping.
+    std::optional<TRegion> ClipRegion();
+    void SelectClipRegion(const std::optional<TRegion>& region);
 
 private:
     struct State;
