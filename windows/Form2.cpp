@@ -50,6 +50,7 @@ TForm2::TForm2(ui::TComponent* owner) : ui::TForm(owner)
     Timer1->SetEnabled(false);
     Timer1->SetInterval(20);
     OnClose = [this](ui::TObject* sender, ui::TCloseAction& action) { FormClose(sender, action); };
+    ConnectHandlers();
     FormCreate();
 }
 

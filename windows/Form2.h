@@ -12,6 +12,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Timer.h"
+#include "windows/ChartDrag.h"
 
 class TForm2 : public ui::TForm {
 public:
@@ -62,8 +63,22 @@ public:
     // Stops the timer; the window is then hidden.
     void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
 
+    // A filter's type box: the filter type of its Tag's slot.
+    void ChnHPTypeBoxChange(ui::TObject* Sender);
+    // A visibility box: its output's curve shown or hidden, with its markers and filter group.
+    void Chn1LimitSWClick(ui::TObject* Sender);
+    // Marker drags: sideways only, setting the filter's frequency.
+    void EP1MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void EP1MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
+    void EP1MouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    // Every 20 ms while the window is open: applies a dragged frequency, then redraws what changed.
+    void Timer1Timer(ui::TObject* Sender);
+
 private:
     void CreateChart();
     void CreateVisibilityBoxes();
     void CreateFilterGroups();
+    void ConnectHandlers();
+
+    MarkerDrag drag_;
 };

@@ -54,6 +54,7 @@ TForm8::TForm8(ui::TComponent* owner) : ui::TForm(owner)
     Timer1->SetInterval(20);
     OnClose = [this](ui::TObject* sender, ui::TCloseAction& action) { FormClose(sender, action); };
     ChnEQAllPassBtn->OnClick = [this](ui::TObject* sender) { ChnEQAllPassBtnClick(sender); };
+    ConnectHandlers();
     FormCreate();
 }
 

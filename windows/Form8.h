@@ -13,6 +13,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Timer.h"
+#include "windows/ChartDrag.h"
 
 class TForm8 : public ui::TForm {
 public:
@@ -78,8 +79,48 @@ public:
     // Stops the timer; the window is then hidden.
     void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
 
+    // --- channel choice and the bands' controls
+    // A channel label shows that channel in the window's controls (refreshed unless already shown).
+    void Out1LabelClick(ui::TObject* Sender);
+    // The value edits' behaviour, which the crossover window's frequency edits share: a click makes
+    // the edit active and applies its text; keys are filtered, Enter or leaving applies, the arrow
+    // keys and the wheel step. Sender is the edit (the form for the wheel).
+    static void ChnFreEdit1Click(ui::TObject* Sender);
+    static void ChnFreEdit1KeyPress(ui::TObject* Sender, char32_t& Key);
+    static void ChnFreEdit1KeyDown(ui::TObject* Sender, uint16_t& Key, ui::TShiftState Shift);
+    static void ChnFreEdit1Exit(ui::TObject* Sender);
+    static void FormMouseWheel(ui::TObject* Sender, ui::TShiftState Shift, int WheelDelta, ui::TPoint MousePos,
+                               bool& Handled);
+    // Connects a window's value edits, spin buttons and wheel to the handlers above.
+    static void ConnectValueEdits(ui::TForm& window);
+    // Spin buttons step the edit of their Tag's slot (shared with the crossover window too).
+    static void ChnGUpDownBtn1UpRightClick(ui::TObject* Sender);
+    static void ChnGUpDownBtn1DownLeftClick(ui::TObject* Sender);
+    // A band's type box and PASS button: the band's type field, bypass kept in its tens.
+    void ChnModeBox1Change(ui::TObject* Sender);
+    void ChnModeBtn1Click(ui::TObject* Sender);
+    // EQ Reset: after a Yes, the shown channel's bands back to their defaults.
+    void FrBmpButton1Click(ui::TObject* Sender);
+
+    // --- marker drags: left sets a band's frequency and gain, right steps its Q
+    void EP1MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void EP1MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
+    void EP1MouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void Image1MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
+    void Image1MouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    // Every 20 ms while the window is open: applies a dragged frequency and gain, then redraws the
+    // band that changed last.
+    void Timer1Timer(ui::TObject* Sender);
+
 private:
     void CreateChart();
     void CreateChannelChoice();
     void CreateBands();
+    void ConnectHandlers();
+    void ConnectMarkers();
+    // The equaliser base code of a band of the chosen channel.
+    static int BandCode(int band);
+    void StepQ(int x, int y);
+
+    MarkerDrag drag_;
 };

@@ -6,6 +6,7 @@
 #include "model/ModelHooks.h"
 #include "model/ParamImages.h"
 #include "model/TextHelpers.h"
+#include "windows/ChartDrag.h"
 #include "windows/Form1.h"
 #include "windows/Windows.h"
 
@@ -19,4 +20,5 @@ void ResetProgramState()
     ResetMainState();
     ResetTextState();
     ResetAppWindows();
+    ResetChartEditing();
 }

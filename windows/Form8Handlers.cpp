@@ -1,0 +1,254 @@
+// The equaliser window's handlers for its channel choice, edits, spin buttons, type boxes, PASS
+// buttons and reset. The value edits' handlers serve the crossover window's edits as well.
+#include "windows/Form8.h"
+
+#include "windows/Binding.h"
+
+#include "model/ControlTables.h"
+#include "model/ModelHooks.h"
+#include "model/ParamImages.h"
+#include "model/TextHelpers.h"
+#include "model/ValueEngine.h"
+#include "model/ValueKinds.h"
+#include "platform/ui/Dialogs.h"
+
+namespace {
+
+// Stand-in for the shared routine that makes an edit the active one (replaced by it once it exists).
+void MakeActiveEditStandIn(ui::TControl* edit)
+{
+    ControlTableSet& t = ControlTables();
+    if (t.ActiveEdit == edit)
+        return;
+    t.ActiveEdit = edit;
+    Model().LastEditText = edit->Text();
+}
+
+int32_t StoredValue(ParamCode code)
+{
+    return InShownImage(code) ? Model().ShownParams[code / 256][code % 256] : 0;
+}
+
+void SendChange(ParamCode code, int32_t value)
+{
+    if (ModelHook().ParamChanged)
+        ModelHook().ParamChanged(code, value);
+}
+
+// The text an edit shows for the value stored at its code.
+std::string StoredText(ui::TControl& edit)
+{
+    const ParamCode code = ResolveQSlot(edit.Tag());
+    return EvaluateKind(ValueKindOf(&edit), DisplayApply, StepNone, StoredValue(code), ContextForCode(code)).Text;
+}
+
+// Applies the active edit's text without sending it; a value that this changes is then sent once,
+// as Enter would have sent it, so that a typed value never stays in the program alone.
+void ApplyActiveEditQuietly()
+{
+    ui::TControl* edit = ControlTables().ActiveEdit;
+    const ParamCode code = ResolveQSlot(edit->Tag());
+    const int32_t before = StoredValue(code);
+    ParamModel& m = Model();
+    const int32_t suppress = m.SuppressChange;
+    m.SuppressChange = 1;
+    try {
+        StepActiveEdit(StepNone);
+    } catch (...) {
+        m.SuppressChange = suppress;
+        throw;
+    }
+    m.SuppressChange = suppress;
+    if (StoredValue(code) != before)
+        SendChange(code, StoredValue(code));
+}
+
+// The edit bound to a control's Tag, when that is a framed value edit.
+TFrEdit* EditOfTag(ui::TObject* sender)
+{
+    auto* control = dynamic_cast<ui::TControl*>(sender);
+    return control ? dynamic_cast<TFrEdit*>(PrimaryControl(control->Tag())) : nullptr;
+}
+
+void StepEditOfTag(ui::TObject* sender, int step)
+{
+    TFrEdit* edit = EditOfTag(sender);
+    if (!edit)
+        return;
+    MakeActiveEditStandIn(edit);
+    edit->SetFocus();
+    StepActiveEdit(step);
+}
+
+bool IsStepUpKey(uint16_t key) { return key == ui::VK_UP || key == ui::VK_RIGHT; }
+bool IsStepDownKey(uint16_t key) { return key == ui::VK_DOWN || key == ui::VK_LEFT; }
+
+} // namespace
+
+void TForm8::ConnectValueEdits(ui::TForm& window)
+{
+    for (int i = 0; i < window.ComponentCount(); ++i) {
+        ui::TComponent* c = window.Components(i);
+        if (auto* edit = dynamic_cast<TFrEdit*>(c)) {
+            edit->OnClick = ChnFreEdit1Click;
+            edit->OnKeyPress = ChnFreEdit1KeyPress;
+            edit->OnKeyDown = ChnFreEdit1KeyDown;
+            edit->OnExit = ChnFreEdit1Exit;
+        } else if (auto* spin = dynamic_cast<TFrSpinButtons*>(c)) {
+            spin->OnUpRightClick = ChnGUpDownBtn1UpRightClick;
+            spin->OnDownLeftClick = ChnGUpDownBtn1DownLeftClick;
+        }
+    }
+    window.OnMouseWheel = FormMouseWheel;
+}
+
+void TForm8::Out1LabelClick(ui::TObject* Sender)
+{
+    auto* label = dynamic_cast<ui::TControl*>(Sender);
+    if (!label)
+        return;
+    ParamModel& m = Model();
+    m.SelectedEqChannel = label->Tag();
+    if (m.SelectedEqChannel == m.LastShownChannel)
+        return;
+    m.LastShownChannel = m.SelectedEqChannel;
+    ModelHook().RefreshFromParams(m.LastShownChannel);
+    GetControlValue(label, 17);
+}
+
+void TForm8::ChnFreEdit1Click(ui::TObject* Sender)
+{
+    TFrEdit* edit = EditOfTag(Sender);
+    if (!edit)
+        return;
+    ChartEditing().WheelEnabled = true;
+    MakeActiveEditStandIn(edit);
+    edit->SetFocus();
+    ApplyActiveEditQuietly();
+}
+
+void TForm8::ChnFreEdit1KeyPress(ui::TObject* Sender, char32_t& Key)
+{
+    auto* edit = dynamic_cast<ui::TControl*>(Sender);
+    if (!edit)
+        return;
+    MakeActiveEditStandIn(edit);
+    const bool kept = Key == U'\b' || Key == U'\r' || Key == U'-' || Key == U'.' || (Key >= U'0' && Key <= U'9');
+    if (!kept)
+        Key = 0;
+    else if (Key == U'\r')
+        ChnFreEdit1Exit(Sender);
+}
+
+void TForm8::ChnFreEdit1KeyDown(ui::TObject* Sender, uint16_t& Key, ui::TShiftState)
+{
+    auto* edit = dynamic_cast<ui::TControl*>(Sender);
+    if (!edit)
+        return;
+    // Keys step the edit they are typed in, whichever edit of another window was clicked last.
+    MakeActiveEditStandIn(edit);
+    if (IsStepUpKey(Key) || IsStepDownKey(Key)) {
+        StepActiveEdit(IsStepUpKey(Key) ? StepUp : StepDown);
+        Key = 0;
+    }
+}
+
+void TForm8::ChnFreEdit1Exit(ui::TObject* Sender)
+{
+    auto* edit = dynamic_cast<ui::TControl*>(Sender);
+    if (!edit)
+        return;
+    ControlTableSet& t = ControlTables();
+    if (t.ActiveEdit == edit) {
+        StepActiveEdit(StepNone);
+        return;
+    }
+    // Another edit was made active before the focus left this one (a click on a marker or a spin
+    // button): this edit's own text is applied, against the text of its stored value.
+    ParamModel& m = Model();
+    ui::TControl* const active = t.ActiveEdit;
+    const std::string activeText = m.LastEditText;
+    t.ActiveEdit = edit;
+    m.LastEditText = StoredText(*edit);
+    StepActiveEdit(StepNone);
+    t.ActiveEdit = active;
+    m.LastEditText = activeText;
+}
+
+void TForm8::FormMouseWheel(ui::TObject* Sender, ui::TShiftState, int WheelDelta, ui::TPoint, bool& Handled)
+{
+    if (!ChartEditing().WheelEnabled)
+        return;
+    // Only an edit of the window under the wheel is stepped.
+    ui::TControl* edit = ControlTables().ActiveEdit;
+    if (IsPlaceholder(edit) || edit->ParentForm() != Sender)
+        return;
+    if (WheelDelta > 0)
+        StepActiveEdit(StepUp);
+    else if (WheelDelta < 0)
+        StepActiveEdit(StepDown);
+    Handled = true;
+}
+
+void TForm8::ChnGUpDownBtn1UpRightClick(ui::TObject* Sender) { StepEditOfTag(Sender, StepUp); }
+
+void TForm8::ChnGUpDownBtn1DownLeftClick(ui::TObject* Sender) { StepEditOfTag(Sender, StepDown); }
+
+void TForm8::ChnModeBox1Change(ui::TObject* Sender)
+{
+    auto* box = dynamic_cast<TFrComboBox*>(Sender);
+    if (!box)
+        return;
+    const ParamCode code = box->Tag();
+    // A bypassed band stays bypassed: the bypass is the tens of the stored type.
+    const int32_t value = box->ItemIndex() + EqBypassOffset * (StoredValue(code) / EqBypassOffset);
+    SendChange(code, value);
+    const ParamCode qSlot = code + (box->ItemIndex() == 0 ? EqFieldQ : EqFieldShelfQ);
+    if (ui::TControl* q = PrimaryControl(qSlot)) {
+        MakeActiveEditStandIn(q);
+        ApplyParamValue(q, StepNone, DisplayApply, StoredValue(qSlot));
+        Model().LastEditText = q->Text();
+    }
+    ParamModel& m = Model();
+    m.LastChangedCode = code;
+    m.LastChangedValue = value;
+}
+
+void TForm8::ChnModeBtn1Click(ui::TObject* Sender)
+{
+    auto* pass = dynamic_cast<TSkGlassButton*>(Sender);
+    auto* box = pass ? dynamic_cast<TFrComboBox*>(PrimaryControl(pass->Tag())) : nullptr;
+    if (!box)
+        return;
+    const ParamCode code = pass->Tag();
+    const int32_t value = box->ItemIndex() + (pass->Down() ? EqBypassOffset : 0);
+    SendChange(code, value);
+    ParamModel& m = Model();
+    m.LastChangedCode = code;
+    m.LastChangedValue = value;
+}
+
+void TForm8::FrBmpButton1Click(ui::TObject*)
+{
+    const bool chinese = Texts().Language == 1;
+    if (!ui::Dialogs().AskYesNo("Confirm", chinese ? "重置所有EQ参数?" : "Reset all EQ parameters?"))
+        return;
+    ResetChannelEQ(Model().LastShownChannel);
+    ChnFreEdit1Click(ChnFreEdit1);
+}
+
+void TForm8::ConnectHandlers()
+{
+    ConnectValueEdits(*this);
+    for (TFrLabel* label : {INALabel, INBLabel, INCLabel, INDLabel, Out1Label, Out2Label, Out3Label, Out4Label,
+                            Out5Label, Out6Label, Out7Label, Out8Label})
+        label->OnClick = [this](ui::TObject* sender) { Out1LabelClick(sender); };
+    for (int i = 0; i < ComponentCount(); ++i) {
+        if (auto* box = dynamic_cast<TFrComboBox*>(Components(i)))
+            box->OnChange = [this](ui::TObject* sender) { ChnModeBox1Change(sender); };
+        else if (auto* pass = dynamic_cast<TSkGlassButton*>(Components(i)))
+            pass->OnClick = [this](ui::TObject* sender) { ChnModeBtn1Click(sender); };
+    }
+    FrBmpButton1->OnClick = [this](ui::TObject* sender) { FrBmpButton1Click(sender); };
+    ConnectMarkers();
+}
