@@ -14,16 +14,6 @@
 
 namespace {
 
-// Stand-in for the shared routine that makes an edit the active one (replaced by it once it exists).
-void MakeActiveEditStandIn(ui::TControl* edit)
-{
-    ControlTableSet& t = ControlTables();
-    if (t.ActiveEdit == edit)
-        return;
-    t.ActiveEdit = edit;
-    Model().LastEditText = edit->Text();
-}
-
 int32_t StoredValue(ParamCode code)
 {
     return InShownImage(code) ? Model().ShownParams[code / 256][code % 256] : 0;
@@ -75,7 +65,7 @@ void StepEditOfTag(ui::TObject* sender, int step)
     TFrEdit* edit = EditOfTag(sender);
     if (!edit)
         return;
-    MakeActiveEditStandIn(edit);
+    SetActiveEdit(edit);
     edit->SetFocus();
     StepActiveEdit(step);
 }
@@ -122,7 +112,7 @@ void TForm8::ChnFreEdit1Click(ui::TObject* Sender)
     if (!edit)
         return;
     ChartEditing().WheelEnabled = true;
-    MakeActiveEditStandIn(edit);
+    SetActiveEdit(edit);
     edit->SetFocus();
     ApplyActiveEditQuietly();
 }
@@ -132,7 +122,7 @@ void TForm8::ChnFreEdit1KeyPress(ui::TObject* Sender, char32_t& Key)
     auto* edit = dynamic_cast<ui::TControl*>(Sender);
     if (!edit)
         return;
-    MakeActiveEditStandIn(edit);
+    SetActiveEdit(edit);
     const bool kept = Key == U'\b' || Key == U'\r' || Key == U'-' || Key == U'.' || (Key >= U'0' && Key <= U'9');
     if (!kept)
         Key = 0;
@@ -146,7 +136,7 @@ void TForm8::ChnFreEdit1KeyDown(ui::TObject* Sender, uint16_t& Key, ui::TShiftSt
     if (!edit)
         return;
     // Keys step the edit they are typed in, whichever edit of another window was clicked last.
-    MakeActiveEditStandIn(edit);
+    SetActiveEdit(edit);
     if (IsStepUpKey(Key) || IsStepDownKey(Key)) {
         StepActiveEdit(IsStepUpKey(Key) ? StepUp : StepDown);
         Key = 0;
@@ -205,7 +195,7 @@ void TForm8::ChnModeBox1Change(ui::TObject* Sender)
     SendChange(code, value);
     const ParamCode qSlot = code + (box->ItemIndex() == 0 ? EqFieldQ : EqFieldShelfQ);
     if (ui::TControl* q = PrimaryControl(qSlot)) {
-        MakeActiveEditStandIn(q);
+        SetActiveEdit(q);
         ApplyParamValue(q, StepNone, DisplayApply, StoredValue(qSlot));
         Model().LastEditText = q->Text();
     }
