@@ -4,9 +4,9 @@
 // for its own markers, the move of a dragged marker over the chart, and the redraw step of both
 // windows' apply timers.
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Controls.h"
 
 namespace ui {
-class TControl;
 class TTimer;
 }
 
@@ -60,3 +60,18 @@ private:
 
 // Whether the communication window has finished its set-up: the markers act only from then on.
 bool MarkersActive();
+
+// Connects a marker's press, move and release to the window's marker handlers.
+template <class Window>
+void ConnectMarker(Window* window, ui::TControl* marker)
+{
+    marker->OnMouseDown = [window](ui::TObject* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {
+        window->EP1MouseDown(s, b, sh, x, y);
+    };
+    marker->OnMouseMove = [window](ui::TObject* s, ui::TShiftState sh, int x, int y) {
+        window->EP1MouseMove(s, sh, x, y);
+    };
+    marker->OnMouseUp = [window](ui::TObject* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {
+        window->EP1MouseUp(s, b, sh, x, y);
+    };
+}

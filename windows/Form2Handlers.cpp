@@ -35,15 +35,8 @@ void TForm2::ConnectHandlers()
         else if (auto* visible = dynamic_cast<ui::TCheckBox*>(c))
             visible->OnClick = [this](ui::TObject* sender) { Chn1LimitSWClick(sender); };
     }
-    for (ui::TControl* marker : {EP1, EP2, EP3, EP4, EP5, EP6, EP7, EP8, EP9, EP10, EP11, EP12, EP13, EP14, EP15, HPF}) {
-        marker->OnMouseDown = [this](ui::TObject* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {
-            EP1MouseDown(s, b, sh, x, y);
-        };
-        marker->OnMouseMove = [this](ui::TObject* s, ui::TShiftState sh, int x, int y) { EP1MouseMove(s, sh, x, y); };
-        marker->OnMouseUp = [this](ui::TObject* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {
-            EP1MouseUp(s, b, sh, x, y);
-        };
-    }
+    for (ui::TControl* marker : {EP1, EP2, EP3, EP4, EP5, EP6, EP7, EP8, EP9, EP10, EP11, EP12, EP13, EP14, EP15, HPF})
+        ConnectMarker(this, marker);
     Timer1->OnTimer = [this](ui::TObject* s) { Timer1Timer(s); };
 }
 

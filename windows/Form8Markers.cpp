@@ -38,15 +38,8 @@ void SelectEdit(ui::TControl* edit)
 void TForm8::ConnectMarkers()
 {
     for (ui::TControl* marker : {EP1, EP2, EP3, EP4, EP5, EP6, EP7, EP8, EP9, EP10, EP11, EP12, EP13, EP14, EP15, HPF,
-                                 LPF}) {
-        marker->OnMouseDown = [this](ui::TObject* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {
-            EP1MouseDown(s, b, sh, x, y);
-        };
-        marker->OnMouseMove = [this](ui::TObject* s, ui::TShiftState sh, int x, int y) { EP1MouseMove(s, sh, x, y); };
-        marker->OnMouseUp = [this](ui::TObject* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {
-            EP1MouseUp(s, b, sh, x, y);
-        };
-    }
+                                 LPF})
+        ConnectMarker(this, marker);
     Image1->OnMouseMove = [this](ui::TObject* s, ui::TShiftState sh, int x, int y) { Image1MouseMove(s, sh, x, y); };
     Image1->OnMouseUp = [this](ui::TObject* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {
         Image1MouseUp(s, b, sh, x, y);

@@ -584,6 +584,24 @@ TEST_F(EqualiserMarkers, ADraggedValueIsSentOnTheNextApplyTick)
     }
 }
 
+// During a right drag the chart itself may get the moves and the release (outside the marker): it
+// steps the Q the same way, and its release selects the Q edit.
+TEST_F(EqualiserMarkers, TheChartStepsTheQOfARightDragAndItsReleaseSelectsTheQEdit)
+{
+    const size_t mark = Mark();
+    PressMarker(Marker(), ui::mbRight);
+    app.Advance(100);
+    test::MoveTo(Eq().Image1, MarkerHalf + 20, 50, ui::mbRight);
+    test::MoveTo(Eq().Image1, MarkerHalf + 18, 50, ui::mbRight);
+    EXPECT_EQ(Eq().Image1->Cursor(), ui::crCross);
+    app.Advance(100);
+    test::MoveTo(Eq().Image1, MarkerHalf + 10, 50, ui::mbRight);
+    test::Release(Eq().Image1, MarkerHalf + 10, 50, ui::mbRight);
+    EXPECT_EQ(Eq().Image1->Cursor(), ui::crDefault);
+    EXPECT_EQ(ControlTables().ActiveEdit, Eq().ChnQEdit4);
+    EXPECT_EQ(SentSince(mark), (Writes{{FreqCode, 125}, {QCode, 33}, {QCode, 32}}));
+}
+
 // A second drag, of another band, that ends on the index the first one applied is still applied.
 TEST_F(EqualiserMarkers, ADragOfAnotherBandEndingOnTheLastAppliedIndexIsSent)
 {
