@@ -113,6 +113,9 @@ void TForm8::ChnFreEdit1Click(ui::TObject* Sender)
         return;
     ChartEditing().WheelEnabled = true;
     SetActiveEdit(edit);
+    // The text to bring back is that of the value held, also when the edit was active already and
+    // a refresh (another channel shown) has changed it since.
+    Model().LastEditText = StoredText(*edit);
     edit->SetFocus();
     ApplyActiveEditQuietly();
 }

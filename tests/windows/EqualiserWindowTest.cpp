@@ -7,6 +7,7 @@
 #include "model/ControlTables.h"
 #include "model/ModelHooks.h"
 #include "model/ParamImages.h"
+#include "model/Refresh.h"
 #include "platform/ui/Label.h"
 
 #include <optional>
@@ -117,10 +118,14 @@ protected:
 
 TEST_P(EqualiserEdits, ATypedValueIsAppliedOnceBySendingItsIndexAndShowingTheTableText)
 {
+    ParamModel& m = Model();
+    const std::vector<int32_t> start(m.DevParams[Output3], m.DevParams[Output3] + DevSlots);
     for (const EditCase& c : EditCases) {
         SCOPED_TRACE(std::string(c.edit) + " \"" + c.typed + "\"");
+        // Each case starts from the values at the link, shown again as a refresh shows them.
+        std::copy(start.begin(), start.end(), m.DevParams[Output3]);
+        RefreshFromParams(Output3);
         TFrEdit* edit = Edit(c.edit);
-        const int before = Held(c.code);
         test::Click(edit);
         Retype(edit, c.typed);
         const size_t mark = Mark();
@@ -137,13 +142,19 @@ TEST_P(EqualiserEdits, ATypedValueIsAppliedOnceBySendingItsIndexAndShowingTheTab
         }
         const Writes expected = c.sent ? Writes{{c.code, *c.sent}} : Writes{};
         EXPECT_EQ(SentSince(mark), expected);
-        EXPECT_EQ(Held(c.code), c.sent.value_or(before));
+        EXPECT_EQ(m.DevParams[Output3][c.code % 256], c.sent.value_or(start[size_t(c.code % 256)]));
         EXPECT_EQ(edit->Text(), c.shown);
     }
 }
 
+std::string CommitName(const ::testing::TestParamInfo<Commit>& info)
+{
+    const char* names[] = {"Enter", "Leave", "ClickAgain"};
+    return names[int(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(ByEnterByLeavingAndByAnotherClick, EqualiserEdits,
-                         ::testing::Values(Commit::Enter, Commit::Leave, Commit::ClickAgain));
+                         ::testing::Values(Commit::Enter, Commit::Leave, Commit::ClickAgain), CommitName);
 
 TEST_F(Equaliser, AClickOnAnUnchangedEditSendsNothing)
 {
@@ -487,6 +498,16 @@ TEST_F(EqualiserMarkers, TheRedrawSnapsTheMarkerToItsBandsPointAndFillsUnderTheB
     EXPECT_EQ(Marker()->Top(), Px(DbToY(-5.6) - MarkerHalf));
     EXPECT_EQ(chart.Pixel(Px(FreqToX(340)), fillY), ui::RGB(50, 50, 50));
     EXPECT_EQ(chart.Pixel(x0 - 30, fillY), ui::clBlack);
+    // The summed curve (this band alone off 0 dB) dips to the band's level at its frequency.
+    auto yellowAt = [&chart](int x, int yFrom, int yTo) {
+        for (int y = yFrom; y <= yTo; ++y)
+            if (const ui::TColor c = chart.Pixel(x, y); (c & 0xFF) > 150 && (c >> 8 & 0xFF) > 150 && (c >> 16) < 100)
+                return true;
+        return false;
+    };
+    const int dipY = Px(DbToY(-5.6));
+    EXPECT_TRUE(yellowAt(Px(FreqToX(340)), dipY - 1, dipY + 1));
+    EXPECT_FALSE(yellowAt(Px(FreqToX(340)), y0 - 2, y0 + 2));
     ReleaseMarkerAt(Marker(), x0 + 40, y0 + 30);
 }
 
