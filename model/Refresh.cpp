@@ -2,6 +2,7 @@
 
 #include "model/ControlTables.h"
 #include "model/ModelHooks.h"
+#include "model/NameText.h"
 #include "model/ParamImages.h"
 #include "model/ValueEngine.h"
 #include "model/ValueKinds.h"
@@ -112,7 +113,7 @@ void RefreshSystemDisplays()
                                                                      : std::string()};
         for (int h = 0; h < 2; ++h)
             if (ui::TControl* edit = ControlTables().OutputNameEdits[2 * k + h])
-                edit->SetText(halves[h]);
+                edit->SetText(NameBytesToText(halves[h]));
     }
 }
 

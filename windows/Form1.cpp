@@ -38,6 +38,7 @@ TForm1::TForm1(ui::TComponent* owner) : ui::TForm(owner)
     CreateHiddenHolders();
     CreateMenus();
     ConnectEditorButtons();
+    ConnectChannelHandlers();
     OnShow = [this](ui::TObject*) { FormShow(); };
     FormCreate();
 }

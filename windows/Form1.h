@@ -133,6 +133,63 @@ public:
     // The limiter window on the button's output (Tag 0 to 7).
     void LimitBtnClick(ui::TObject* Sender);
 
+    // --- strips and the bottom row (Form1Channels.cpp)
+    // The twelve mutes: the button's code, 1 when down.
+    void Mus1MuteBtnClick(ui::TObject* Sender);
+    void SysFilterBoxChange(ui::TObject* Sender);
+    // A press on a channel label (any button) makes it the strip channel; a click opens the input
+    // or output copy menu at the mouse.
+    void InALabelMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void InALabelClick(ui::TObject* Sender);
+    void Out1LabelClick(ui::TObject* Sender);
+    // Copy (Tag 0 input, 1 output) of the strip channel; paste onto it.
+    void InCopyBtnClick(ui::TObject* Sender);
+    void InPasteBtnClick(ui::TObject* Sender);
+    // The output name edits (and FocusEdit): typed characters from code 160 are dropped; Enter
+    // commits and moves the focus away; leaving an edit commits every changed pair of names.
+    void OutEdit1KeyPress(ui::TObject* Sender, char32_t& Key);
+    void OutEdit1Exit(ui::TObject* Sender);
+    void SysIdBoxChange(ui::TObject* Sender);
+
+    // --- menus and the window (Form1Menus.cpp)
+    void Logon1Click(ui::TObject* Sender);
+    void N11Click(ui::TObject* Sender);
+    void N8Click(ui::TObject* Sender);
+    void N14Click(ui::TObject* Sender);
+    void Connect1Click(ui::TObject* Sender);
+    void Disconnect1Click(ui::TObject* Sender);
+    // Mute All Outputs (N6) and Unmute All Outputs (N7).
+    void N6Click(ui::TObject* Sender);
+    void N7Click(ui::TObject* Sender);
+    void aborat1Click(ui::TObject* Sender);
+    // While linked, asks whether the processor keeps the settings as its start-up settings; the
+    // window closes in every case.
+    void FormCloseQuery(ui::TObject* Sender, bool& CanClose);
+
+    // --- keys and the background (Form1Editors.cpp); the window previews every key
+    void FormKeyDown(ui::TObject* Sender, uint16_t& Key, ui::TShiftState Shift);
+    // Hides the delay, limiter, equaliser, gain and device presets windows.
+    void FormDblClick(ui::TObject* Sender);
+
+    // --- routing matrix (Form1Routing.cpp)
+    // 1 when (x, y) lies on a visible point (both edges included). Mode 0 colours it as the band's
+    // target; mode 1 snaps the band's end to its edge facing the other side.
+    int HitRoutePoint(int mode, int dragState, ui::TControl* point, int y, int x);
+    void InAPointMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void Out1PointMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void InAPointMouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
+    void Out1PointMouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
+    void InAPointMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void Out1PointMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void Timer1Timer(ui::TObject* Sender);
+    void LineImageMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    // Delete: the routes of the selected point or the selected route.
+    void DeleteSelectedRoutes();
+    // Clear Matrix, Route All, Route 1-1,2-2,etc.
+    void MenuItem3Click(ui::TObject* Sender);
+    void MenuItem4Click(ui::TObject* Sender);
+    void N11221Click(ui::TObject* Sender);
+
     // The level meter of inputs A to D (0 to 3) and outputs 1 to 8 (4 to 11), or nullptr.
     TFrMeter* LevelMeter(int index) const;
 
@@ -150,6 +207,9 @@ private:
     void CreateHiddenHolders();
     void CreateMenus();
     void ConnectEditorButtons();
+    void ConnectChannelHandlers();
+    void ConnectMenus();
+    void ConnectRouting();
     void SwapOwnTexts();
 };
 
@@ -165,6 +225,10 @@ struct MainWindowState {
     ui::TPoint DragStartPoint{};
     ui::TPoint DragEndPoint{};
     ui::TControl* HighlightedPoint = nullptr;
+    // A copied channel's slots: row 0 an input, row 1 an output (slots 0 to 69 used).
+    int32_t ChannelClipboard[2][86]{};
+    // The channel (1 to 12) of the channel label last pressed.
+    int32_t StripChannel = 1;
 };
 MainWindowState& MainState();
 void ResetMainState();

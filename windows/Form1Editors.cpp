@@ -21,6 +21,8 @@
 #include "model/ModelHooks.h"
 #include "model/ParamImages.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/HotKey.h"
 
 #include <utility>
 
@@ -128,6 +130,35 @@ void TForm1::LimitBtnClick(ui::TObject* Sender)
     SetActiveEdit(limiter->ActiveLimiterEdit);
 }
 
+void TForm1::FormKeyDown(ui::TObject*, uint16_t& Key, ui::TShiftState Shift)
+{
+    const ui::TShortCut pressed = ui::ShortCut(Key, Shift);
+    if (pressed == HotKey1->HotKey()) {
+        TForm12* security = AppWindows().Form12;
+        OpenWindow(security);
+        security->RestoreLabel->Show();
+        security->FrButton4->Show();
+    } else if (pressed == HotKey2->HotKey()) {
+        const bool shown = !SysFilterBox->Visible();
+        SysFilterBox->SetVisible(shown);
+        FrLabel5->SetVisible(shown);
+    } else if (Key == ui::VK_DELETE && (Shift & (ui::ssShift | ui::ssCtrl | ui::ssAlt)) == 0
+               && !dynamic_cast<ui::TCustomEdit*>(ActiveControl())) {
+        // Delete typed into an edit edits the text only.
+        DeleteSelectedRoutes();
+    }
+}
+
+void TForm1::FormDblClick(ui::TObject*)
+{
+    const WindowRefs& w = AppWindows();
+    for (ui::TForm* editor : {static_cast<ui::TForm*>(w.Form6), static_cast<ui::TForm*>(w.Form7),
+                              static_cast<ui::TForm*>(w.Form8), static_cast<ui::TForm*>(w.Form11),
+                              static_cast<ui::TForm*>(w.Form14)})
+        if (editor)
+            editor->Hide();
+}
+
 void TForm1::ConnectEditorButtons()
 {
     using Handler = void (TForm1::*)(ui::TObject*);
@@ -159,4 +190,6 @@ void TForm1::ConnectEditorButtons()
             OpenWindow(AppWindows().Form14);
     };
     N3->OnClick = [](ui::TObject*) { OpenWindow(AppWindows().Form12); };
+    OnKeyDown = [this](ui::TObject* sender, uint16_t& key, ui::TShiftState shift) { FormKeyDown(sender, key, shift); };
+    OnDblClick = [this](ui::TObject* sender) { FormDblClick(sender); };
 }

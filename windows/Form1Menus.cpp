@@ -3,10 +3,44 @@
 #include "windows/Form1.h"
 
 #include "windows/Form1Build.h"
+#include "windows/Form14.h"
+#include "windows/Windows.h"
+
+#include "link/Form9.h"
+#include "link/LinkData.h"
+#include "link/Protocol.h"
+#include "model/ControlTables.h"
+#include "model/ModelHooks.h"
+#include "model/ParamImages.h"
+#include "model/PresetFiles.h"
+#include "platform/ui/ControlRoles.h"
+#include "platform/ui/Dialogs.h"
 
 using namespace form1;
 
 namespace {
+
+constexpr int OutputMuteSlot = 6;
+
+// The device presets window's file kind: 0 a single preset, 1 all presets.
+void SetFileKind(int kind)
+{
+    if (TForm14* presets = AppWindows().Form14)
+        presets->FileLoadTypeBox->SetItemIndex(kind);
+}
+
+// Every output's mute, sent in output order and shown on its button.
+void MuteAllOutputs(bool mute)
+{
+    TForm9* link = Form9();
+    for (int k = 0; k < OutputCount; ++k) {
+        const ParamCode code = MakeParamCode(FirstOutputChannel + k, OutputMuteSlot);
+        if (link)
+            link->ParamChanged(code, mute ? 1 : 0);
+        if (auto* button = dynamic_cast<ui::ISwitchButton*>(PrimaryControl(code)))
+            button->SetDown(mute);
+    }
+}
 
 struct ItemText {
     ui::TMenuItem* TForm1::*field;
@@ -105,6 +139,98 @@ void TForm1::CreateMenus()
     for (ui::TMenuItem* item : {English1, Chinese1})
         item->OnClick = [this, item](ui::TObject*) { SetLanguage(item->Tag()); };
     N12->OnClick = [this](ui::TObject*) { Close(); };
+    ConnectMenus();
+}
+
+void TForm1::ConnectMenus()
+{
+    const std::pair<ui::TMenuItem*, void (TForm1::*)(ui::TObject*)> handlers[] = {
+        {Logon1, &TForm1::Logon1Click},         {N11, &TForm1::N11Click},
+        {N8, &TForm1::N8Click},                 {N14, &TForm1::N14Click},
+        {Connect1, &TForm1::Connect1Click},     {Disconnect1, &TForm1::Disconnect1Click},
+        {N6, &TForm1::N6Click},                 {N7, &TForm1::N7Click},
+        {aborat1, &TForm1::aborat1Click},
+    };
+    for (const auto& [item, handler] : handlers)
+        item->OnClick = [this, handler = handler](ui::TObject* sender) { (this->*handler)(sender); };
+    OnCloseQuery = [this](ui::TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
+}
+
+void TForm1::Logon1Click(ui::TObject*)
+{
+    SetFileKind(SinglePresetFile);
+    SavePresetFile(SinglePresetFile);
+}
+
+void TForm1::N11Click(ui::TObject*)
+{
+    SetFileKind(AllPresetsFile);
+    // The link saves the file when the processor's preset memory is read.
+    if (TForm9* link = Form9(); link && Link().LinkState == lsLinked)
+        link->LinkEvent(leImageRead);
+}
+
+void TForm1::N8Click(ui::TObject*)
+{
+    SetFileKind(SinglePresetFile);
+    const bool linked = Link().LinkState == lsLinked;
+    LoadPresetFile(SinglePresetFile);
+    // Linked, the write-all that the load starts refreshes the windows when it is done.
+    if (!linked) {
+        ModelHook().RefreshFromParams(AllChannels);
+        ModelHook().RefreshFromParams(Model().LastShownChannel);
+    }
+}
+
+void TForm1::N14Click(ui::TObject*)
+{
+    SetFileKind(AllPresetsFile);
+    LoadPresetFile(AllPresetsFile);
+}
+
+void TForm1::Connect1Click(ui::TObject*)
+{
+    TForm9* link = Form9();
+    if (!link)
+        return;
+    if (Link().LinkState == lsOffline) {
+        Link().LinkMode = lmSerial;
+        link->SerialComboBox1->SetItemIndex(0);
+    }
+    link->LinkBtnClick();
+}
+
+void TForm1::Disconnect1Click(ui::TObject*)
+{
+    TForm9* link = Form9();
+    if (!link)
+        return;
+    if (Link().LinkState == lsLinked)
+        link->SendSystemCode(SysDisconnect);
+    link->UnLinkBtnClick();
+}
+
+void TForm1::N6Click(ui::TObject*) { MuteAllOutputs(true); }
+
+void TForm1::N7Click(ui::TObject*) { MuteAllOutputs(false); }
+
+void TForm1::aborat1Click(ui::TObject*)
+{
+    const ParamModel& m = Model();
+    const std::string device =
+        Link().LinkState != lsOffline ? m.VersionText + "   ID:" + m.DeviceIdText + "\n\n" : "Digital Version";
+    ui::Dialogs().MessageBox("about", device + "    Build Data:2018.10.10                  ");
+}
+
+void TForm1::FormCloseQuery(ui::TObject*, bool& CanClose)
+{
+    TForm9* link = Form9();
+    if (link && Link().LinkState == lsLinked) {
+        const bool keep = ui::Dialogs().AskYesNo(
+            "information", link->Text("Is it saved as a boot parameter?", "保存为开机参数吗？") + "?");
+        link->SendSystemCode(keep ? SysSaveAndDisconnect : SysDisconnect);
+    }
+    CanClose = true;
 }
 
 void TForm1::CreateStatusControls()

@@ -4,6 +4,9 @@
 #include "windows/Form1Build.h"
 
 #include "graphs/Routing.h"
+#include "link/Form9.h"
+#include "model/ControlTables.h"
+#include "model/ParamImages.h"
 
 using namespace form1;
 
@@ -65,10 +68,241 @@ void TForm1::CreateRouting()
         *entry.item = item;
     }
     LineImage->SetPopupMenu(RoutePopupMenu1);
+    ConnectRouting();
 }
 
 void TForm1::ClearRouting()
 {
     Routing().RoutingSelection = 0;
     DrawRouting(0, Routing().RoutingImage, 0, 0, 0, 0);
+}
+
+namespace {
+
+constexpr int HitSize = 12;
+constexpr ui::TColor PressedColour = ui::RGB(192, 164, 101);
+constexpr ui::TColor TargetColour = ui::clWhite;
+constexpr int RouteSlot = 2;
+
+// The routing image redrawn with the selection and the band from the drag's start to end.
+void DrawBand(int selection, ui::TPoint end)
+{
+    const ui::TPoint start = MainState().DragStartPoint;
+    DrawRouting(selection, Routing().RoutingImage, start.X, start.Y, end.X, end.Y);
+}
+
+void SetRoute(int input, int output, int value)
+{
+    if (TForm9* link = Form9())
+        link->ParamChanged(MakeParamCode(FirstOutputChannel + output, RouteSlot + input), value);
+}
+
+// The selection cleared and the image redrawn without a band.
+void Deselect()
+{
+    Routing().RoutingSelection = 0;
+    DrawBand(0, MainState().DragStartPoint);
+}
+
+// Every route of the matrix set: kind 0 none, 1 all, 2 input i to output i only.
+void SetMatrix(int kind)
+{
+    for (int i = 0; i < InputCount; ++i)
+        for (int o = 0; o < OutputCount; ++o)
+            SetRoute(i, o, kind == 0 ? 0 : kind == 1 ? 1 : o == i ? 1 : 0);
+    Deselect();
+}
+
+} // namespace
+
+int TForm1::HitRoutePoint(int mode, int dragState, ui::TControl* point, int y, int x)
+{
+    // A hidden point belongs to a channel the configuration lacks: no target.
+    if (!point->Visible() || x < point->Left() || x > point->Left() + HitSize || y < point->Top()
+        || y > point->Top() + HitSize)
+        return 0;
+    MainWindowState& s = MainState();
+    if (mode == 0) {
+        s.HighlightedPoint = point;
+        point->SetColor(TargetColour);
+    } else {
+        s.DragEndPoint = {dragState != 0 ? point->Left() + point->Width() : point->Left(), point->Top() + 2};
+    }
+    return 1;
+}
+
+void TForm1::InAPointMouseDown(ui::TObject* Sender, ui::TMouseButton, ui::TShiftState, int X, int Y)
+{
+    auto* point = dynamic_cast<ui::TControl*>(Sender);
+    if (!point)
+        return;
+    MainWindowState& s = MainState();
+    s.DragStartPoint = {point->Left() + 11, point->Top() + 2};
+    s.DragEndPoint = {point->Left() + X, point->Top() + Y};
+    DrawBand(0, s.DragStartPoint);
+    Timer1->SetEnabled(true);
+    point->SetColor(PressedColour);
+    s.HighlightedPoint = ExampleStaticText1;
+    s.RouteDragState = 0;
+    Routing().RoutingSelection = 256 + point->Tag();
+}
+
+void TForm1::Out1PointMouseDown(ui::TObject* Sender, ui::TMouseButton, ui::TShiftState, int X, int Y)
+{
+    auto* point = dynamic_cast<ui::TControl*>(Sender);
+    if (!point)
+        return;
+    MainWindowState& s = MainState();
+    s.DragStartPoint = {point->Left(), point->Top() + 2};
+    s.DragEndPoint = {point->Left() + X, point->Top() + Y};
+    DrawBand(0, s.DragStartPoint);
+    Timer1->SetEnabled(true);
+    point->SetColor(PressedColour);
+    s.HighlightedPoint = ExampleStaticText1;
+    s.RouteDragState = 1;
+    Routing().RoutingSelection = 512 + point->Tag();
+}
+
+void TForm1::InAPointMouseMove(ui::TObject* Sender, ui::TShiftState, int X, int Y)
+{
+    auto* point = dynamic_cast<ui::TControl*>(Sender);
+    MainWindowState& s = MainState();
+    if (!point || s.RouteDragState != 0)
+        return;
+    s.DragEndPoint = {point->Left() + X, point->Top() + Y};
+    for (ui::TControl* target : Routing().OutputPoints)
+        if (target && HitRoutePoint(0, s.RouteDragState, target, s.DragEndPoint.Y, s.DragEndPoint.X))
+            return;
+    s.HighlightedPoint->SetColor(PointColour);
+}
+
+void TForm1::Out1PointMouseMove(ui::TObject* Sender, ui::TShiftState, int X, int Y)
+{
+    auto* point = dynamic_cast<ui::TControl*>(Sender);
+    MainWindowState& s = MainState();
+    if (!point || s.RouteDragState != 1)
+        return;
+    s.DragEndPoint = {point->Left() + X, point->Top() + Y};
+    for (ui::TControl* target : Routing().InputPoints)
+        if (target && HitRoutePoint(0, s.RouteDragState, target, s.DragEndPoint.Y, s.DragEndPoint.X))
+            return;
+    s.HighlightedPoint->SetColor(PointColour);
+}
+
+void TForm1::Timer1Timer(ui::TObject*)
+{
+    DrawBand(Routing().RoutingSelection, MainState().DragEndPoint);
+}
+
+void TForm1::InAPointMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int)
+{
+    MainWindowState& s = MainState();
+    if (s.RouteDragState != 0)
+        return;
+    Timer1->SetEnabled(false);
+    const int selection = Routing().RoutingSelection;
+    s.RouteDragState = 2;
+    for (int o = 0; o < OutputCount; ++o) {
+        ui::TControl* target = Routing().OutputPoints[size_t(o)];
+        if (target && HitRoutePoint(1, 0, target, s.DragEndPoint.Y, s.DragEndPoint.X)) {
+            DrawBand(selection, s.DragEndPoint);
+            SetRoute(selection % 256, o, 1);
+            return;
+        }
+    }
+    DrawBand(selection, s.DragStartPoint);
+}
+
+void TForm1::Out1PointMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int)
+{
+    MainWindowState& s = MainState();
+    if (s.RouteDragState != 1)
+        return;
+    Timer1->SetEnabled(false);
+    const int selection = Routing().RoutingSelection;
+    s.RouteDragState = 2;
+    for (int i = 0; i < InputCount; ++i) {
+        ui::TControl* target = Routing().InputPoints[size_t(i)];
+        if (target && HitRoutePoint(1, 1, target, s.DragEndPoint.Y, s.DragEndPoint.X)) {
+            DrawBand(selection, s.DragEndPoint);
+            SetRoute(i, selection % 256, 1);
+            return;
+        }
+    }
+    DrawBand(selection, s.DragStartPoint);
+}
+
+void TForm1::LineImageMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int X, int Y)
+{
+    Timer1->SetEnabled(false);
+    if (HitRoutingLine(X, Y) == 0)
+        Deselect();
+}
+
+void TForm1::DeleteSelectedRoutes()
+{
+    const int selection = Routing().RoutingSelection;
+    const int index = selection % 256;
+    switch (selection / 256) {
+    case 1:
+        if (index >= InputCount)
+            return;
+        for (int o = 0; o < OutputCount; ++o)
+            SetRoute(index, o, 0);
+        break;
+    case 2:
+        if (index >= OutputCount)
+            return;
+        for (int i = 0; i < InputCount; ++i)
+            SetRoute(i, index, 0);
+        break;
+    case 3:
+        if (index / 10 >= InputCount || index % 10 >= OutputCount)
+            return;
+        SetRoute(index / 10, index % 10, 0);
+        break;
+    default:
+        return;
+    }
+    Deselect();
+}
+
+void TForm1::MenuItem3Click(ui::TObject*) { SetMatrix(0); }
+
+void TForm1::MenuItem4Click(ui::TObject*) { SetMatrix(1); }
+
+void TForm1::N11221Click(ui::TObject*) { SetMatrix(2); }
+
+void TForm1::ConnectRouting()
+{
+    for (ui::TStaticText* point : {InAPoint, InBPoint, InCPoint, InDPoint}) {
+        point->OnMouseDown = [this](ui::TObject* sender, ui::TMouseButton button, ui::TShiftState shift, int x, int y) {
+            InAPointMouseDown(sender, button, shift, x, y);
+        };
+        point->OnMouseMove = [this](ui::TObject* sender, ui::TShiftState shift, int x, int y) {
+            InAPointMouseMove(sender, shift, x, y);
+        };
+        point->OnMouseUp = [this](ui::TObject* sender, ui::TMouseButton button, ui::TShiftState shift, int x, int y) {
+            InAPointMouseUp(sender, button, shift, x, y);
+        };
+    }
+    for (ui::TStaticText* point : {Out1Point, Out2Point, Out3Point, Out4Point, Out5Point, Out6Point, Out7Point,
+                                   Out8Point}) {
+        point->OnMouseDown = [this](ui::TObject* sender, ui::TMouseButton button, ui::TShiftState shift, int x, int y) {
+            Out1PointMouseDown(sender, button, shift, x, y);
+        };
+        point->OnMouseMove = [this](ui::TObject* sender, ui::TShiftState shift, int x, int y) {
+            Out1PointMouseMove(sender, shift, x, y);
+        };
+        point->OnMouseUp = [this](ui::TObject* sender, ui::TMouseButton button, ui::TShiftState shift, int x, int y) {
+            Out1PointMouseUp(sender, button, shift, x, y);
+        };
+    }
+    LineImage->OnMouseUp = [this](ui::TObject* sender, ui::TMouseButton button, ui::TShiftState shift, int x, int y) {
+        LineImageMouseUp(sender, button, shift, x, y);
+    };
+    Timer1->OnTimer = [this](ui::TObject* sender) { Timer1Timer(sender); };
+    MenuItem3->OnClick = [this](ui::TObject* sender) { MenuItem3Click(sender); };
+    MenuItem4->OnClick = [this](ui::TObject* sender) { MenuItem4Click(sender); };
+    N11221->OnClick = [this](ui::TObject* sender) { N11221Click(sender); };
 }

@@ -59,6 +59,9 @@ TForm::TForm(TComponent* owner) : TWinControl(owner), window_(new QMainWindow)
 
 TForm::~TForm()
 {
+    // A destroyed main form leaves no main form behind.
+    if (Application().MainForm() == this)
+        Application().SetMainForm(nullptr);
     window_->removeEventFilter(windowFilter_.get());
     // Children first (TWinControl does it too, but they need the window alive), then the window,
     // which takes the client widget with it.

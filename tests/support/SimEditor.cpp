@@ -46,6 +46,8 @@ SimEditor::SimEditor() : Clock(FreshClock()), Dialogs(test::InstallScriptedDialo
 SimEditor::~SimEditor()
 {
     DestroyEditorWindows(ui::Application());
+    // No table or hook is left pointing at the destroyed controls.
+    ResetProgramState();
     unsetenv("LC_ALL");
     ui::UseQtTimers();
 }

@@ -42,6 +42,8 @@ protected:
     void TearDown() override
     {
         DestroyEditorWindows(ui::Application());
+        // No table or hook is left pointing at the destroyed controls.
+        ResetProgramState();
         unsetenv("LC_ALL");
         ui::UseQtTimers();
     }
