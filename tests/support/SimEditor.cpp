@@ -97,6 +97,15 @@ std::vector<SimWrite> SimEditor::Writes(size_t mark) const
     return writes;
 }
 
+std::vector<SimWrite> SimEditor::Changes(size_t mark) const
+{
+    std::vector<SimWrite> changes;
+    for (const SimWrite& w : Writes(mark))
+        if (changes.empty() || !(changes.back() == w))
+            changes.push_back(w);
+    return changes;
+}
+
 std::vector<SimRequest> SimEditor::Requests(size_t mark) const
 {
     if (mark >= Sim.Received.size())

@@ -85,6 +85,9 @@ public:
     size_t Mark() const { return Sim.Received.size(); }
     // The write frames received since mark, as (code, value); the link's keep-alives left out.
     std::vector<SimWrite> Writes(size_t mark) const;
+    // The changes received since mark: the writes without a repeat of the write just before (the
+    // link sends the last of a burst twice).
+    std::vector<SimWrite> Changes(size_t mark) const;
     // Every request received since mark, with its whole unscrambled frame.
     std::vector<SimRequest> Requests(size_t mark) const;
 };

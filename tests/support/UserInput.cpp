@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QAction>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -33,6 +34,18 @@ void Mouse(ui::TControl* control, QEvent::Type type, int x, int y, Qt::MouseButt
     QApplication::sendEvent(w, &e);
 }
 
+// What the application does with a press from the system (synthesized events do not get it): the
+// first widget from the pressed one up that takes the focus by click gets it.
+void FocusOnPress(QWidget* w)
+{
+    for (; w && !w->isWindow(); w = w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+            w->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+    }
+}
+
 void SendKey(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers, const std::string& text)
 {
     const QString typed = QString::fromStdString(text);
@@ -46,6 +59,7 @@ void SendKey(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers, const std::
 
 void Press(ui::TControl* control, int x, int y, ui::TMouseButton button)
 {
+    FocusOnPress(control->Widget());
     Mouse(control, QEvent::MouseButtonPress, x, y, QtButton(button), QtButton(button));
 }
 
@@ -78,6 +92,7 @@ void Click(ui::TControl* control, ui::TMouseButton button)
 void DoubleClick(ui::TControl* control, int x, int y)
 {
     Click(control, x, y);
+    FocusOnPress(control->Widget());
     Mouse(control, QEvent::MouseButtonDblClick, x, y, Qt::LeftButton, Qt::LeftButton);
     Release(control, x, y);
 }
@@ -118,6 +133,13 @@ void Choose(ui::TMenuItem* item)
     if (ui::TMenuItem* parent = item->Parent(); parent && parent->SubMenu())
         parent->SubMenu()->close();
     item->Action()->trigger();
+}
+
+void Choose(ui::TComboBox* box, int index)
+{
+    auto* list = static_cast<QComboBox*>(box->Widget());
+    list->setCurrentIndex(index);
+    emit list->activated(index);
 }
 
 bool IsOpen(ui::TPopupMenu* menu) { return menu->Items()->SubMenu()->isVisible(); }

@@ -15,6 +15,8 @@
 //     test::Type(edit, "Front L");              // one key per character (UTF-8 text)
 //     test::Wheel(edit, -120);
 //     test::Choose(main.InPasteBtn);            // a menu item, as the user chooses it
+//     test::Choose(main.SysIdBox, 4);           // an item of a drop-down list
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
@@ -53,6 +55,8 @@ void Wheel(ui::TControl* control, int delta);
 // Chooses a menu item as the user does: its open menu closes, then the item runs, unless it is
 // disabled.
 void Choose(ui::TMenuItem* item);
+// Chooses an item of a drop-down list as the user does from its list.
+void Choose(ui::TComboBox* box, int index);
 // Whether a pop-up menu is open.
 bool IsOpen(ui::TPopupMenu* menu);
 // Closes every open pop-up menu.
