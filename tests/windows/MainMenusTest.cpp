@@ -1,0 +1,232 @@
+// The main window's menus and its close query, chosen as a user chooses them, against the
+// processor simulator: preset files, connection, the presets window's lock, the about box.
+#include "tests/support/LinkFixture.h"
+#include "tests/support/SimEditor.h"
+#include "tests/support/UserInput.h"
+
+#include "link/LinkData.h"
+#include "link/Protocol.h"
+#include "model/ParamImages.h"
+#include "platform/ui/Application.h"
+#include "windows/Form1.h"
+#include "windows/Form11.h"
+#include "windows/Form12.h"
+#include "windows/Form14.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of its own for the files of one test, removed afterwards.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        char pattern[] = "/tmp/velmora-menus-XXXXXX";
+        path_ = mkdtemp(pattern);
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    std::string File(const std::string& name) const { return (fs::path(path_) / name).string(); }
+
+private:
+    std::string path_;
+};
+
+bool Sent(const std::vector<SimRequest>& requests, uint8_t subAddress)
+{
+    for (const SimRequest& r : requests)
+        if (!r.Handshake && r.SubAddress == subAddress)
+            return true;
+    return false;
+}
+
+int FileKind() { return AppWindows().Form14->FileLoadTypeBox->ItemIndex(); }
+
+// The processor's preset memory in a few pieces, so that its transfers take moments.
+void SmallPresetMemory(SimEditor& app) { app.Sim.Params[0][SysPresetSize] = 0; }
+
+TEST(MainMenus, ConnectOfflineStartsASerialLinkFromTheFirstPort)
+{
+    SimEditor app;
+    ListPorts(app.Comm(), {"/dev/ttyS1", "/dev/ttyS9"});
+    app.Comm().SerialComboBox1->SetItemIndex(1);
+    test::Choose(app.Main().Connect1);
+    EXPECT_EQ(Link().LinkMode, lmSerial);
+    EXPECT_EQ(app.Comm().SerialComboBox1->ItemIndex(), 0);
+    EXPECT_TRUE(app.Comm().Timer1->Enabled());
+    EXPECT_TRUE(app.AdvanceUntil([] { return Link().LinkState == lsLinked; }, 60000));
+}
+
+TEST(MainMenus, DisconnectWhileLinkedSendsTheEndTwiceAndSaysSo)
+{
+    SimEditor app;
+    ASSERT_TRUE(app.LinkUsb());
+    const size_t mark = app.Mark();
+    test::Choose(app.Main().Disconnect1);
+    EXPECT_EQ(app.Writes(mark), (std::vector<SimWrite>{{SubSystem, SysDisconnect}, {SubSystem, SysDisconnect}}));
+    EXPECT_NE(Link().LinkState, lsLinked);
+    ASSERT_FALSE(app.Dialogs.Calls().empty());
+    EXPECT_EQ(app.Dialogs.Calls().back().text, "Disconnected!");
+}
+
+TEST(MainMenus, SavePresetWritesTheSinglePresetFileTheDialogNames)
+{
+    SimEditor app;
+    TempFolder folder;
+    AppWindows().Form14->FileLoadTypeBox->SetItemIndex(1);
+    app.Dialogs.QueueFile(folder.File("front"));
+    test::Choose(app.Main().Logon1);
+    EXPECT_EQ(FileKind(), 0);
+    EXPECT_TRUE(fs::exists(folder.File("front.Nddt")));
+}
+
+TEST(MainMenus, SaveAllPresetsReadsThePresetMemoryWhenLinkedAndSavesItAtTheEnd)
+{
+    TempFolder folder;
+    {
+        SimEditor app;
+        app.Dialogs.QueueFile(folder.File("offline"));
+        test::Choose(app.Main().N11);
+        EXPECT_EQ(FileKind(), 1);
+        EXPECT_TRUE(app.Dialogs.Calls().empty());
+        EXPECT_EQ(app.Dialogs.PendingAnswers(), 1);
+    }
+    SimEditor app;
+    SmallPresetMemory(app);
+    ASSERT_TRUE(app.LinkUsb());
+    app.Dialogs.QueueFile(folder.File("all"));
+    const size_t mark = app.Mark();
+    test::Choose(app.Main().N11);
+    EXPECT_EQ(FileKind(), 1);
+    EXPECT_TRUE(Sent(app.Requests(mark), SubImageRead));
+    EXPECT_TRUE(app.AdvanceUntil([&] { return fs::exists(folder.File("all.Allddt")); }, 120000));
+}
+
+TEST(MainMenus, RecallPresetLoadsAndRefreshesOfflineAndWritesAllWhenLinked)
+{
+    TempFolder folder;
+    const std::string file = folder.File("loud.Nddt");
+    {
+        SimEditor app;
+        Model().DevParams[1][5] = 400;  // input A's gain
+        app.Dialogs.QueueFile(file);
+        test::Choose(app.Main().Logon1);
+    }
+    {
+        SimEditor app;
+        const std::string before = AppWindows().Form11->Mus1InGainEdit->Text();
+        AppWindows().Form14->FileLoadTypeBox->SetItemIndex(1);
+        app.Dialogs.QueueFile(file);
+        test::Choose(app.Main().N8);
+        EXPECT_EQ(FileKind(), 0);
+        EXPECT_EQ(Model().DevParams[1][5], 400);
+        EXPECT_NE(AppWindows().Form11->Mus1InGainEdit->Text(), before) << "the windows show the file";
+        EXPECT_TRUE(app.Sim.Received.empty());
+    }
+    SimEditor app;
+    ASSERT_TRUE(app.LinkUsb());
+    app.Dialogs.QueueFile(file);
+    const size_t mark = app.Mark();
+    test::Choose(app.Main().N8);
+    app.Advance(2000);
+    EXPECT_TRUE(Sent(app.Requests(mark), SubParamsWrite));
+    EXPECT_EQ(app.Sim.Params[1][5], 400);
+}
+
+TEST(MainMenus, RecallAllPresetsWritesThePresetMemoryWhenLinked)
+{
+    TempFolder folder;
+    const std::string file = folder.File("all.Allddt");
+    SimEditor app;
+    SmallPresetMemory(app);
+    ASSERT_TRUE(app.LinkUsb());
+    app.Dialogs.QueueFile(folder.File("all"));
+    test::Choose(app.Main().N11);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return fs::exists(file) && Link().LinkState == lsLinked; }, 120000));
+    app.Sim.Memory.assign(app.Sim.Memory.size(), 0);
+
+    AppWindows().Form14->FileLoadTypeBox->SetItemIndex(0);
+    app.Dialogs.QueueFile(file);
+    const size_t mark = app.Mark();
+    test::Choose(app.Main().N14);
+    EXPECT_EQ(FileKind(), 1);
+    app.Advance(2000);
+    EXPECT_TRUE(Sent(app.Requests(mark), SubImageWrite));
+}
+
+TEST(MainMenus, DevicePresetsRefusedByTheLockWhileLinked)
+{
+    SimEditor app;
+    ASSERT_TRUE(app.LinkUsb());
+    AppWindows().Form12->SysLockBox->SetItemIndex(1);
+    test::Choose(app.Main().N10);
+    EXPECT_FALSE(AppWindows().Form14->Visible());
+    EXPECT_EQ(app.Dialogs.Texts(), std::vector<std::string>{"System Security is Locked!"});
+    AppWindows().Form12->SysLockBox->SetItemIndex(0);
+    test::Choose(app.Main().N10);
+    EXPECT_TRUE(AppWindows().Form14->Visible());
+}
+
+TEST(MainMenus, AboutShowsTheDeviceWhenLinkedAndTheBuildAlways)
+{
+    const std::string build = "    Build Data:2018.10.10                  ";
+    {
+        SimEditor app;
+        test::Choose(app.Main().aborat1);
+        EXPECT_EQ(app.Dialogs.Calls(),
+                  (std::vector<test::DialogCall>{{test::DialogKind::MessageBox, "about", "Digital Version" + build}}));
+    }
+    SimEditor app;
+    app.Sim.Params[0][SysVersionMajor] = 3;
+    app.Sim.Params[0][SysVersionMinor] = 12;
+    app.Sim.Params[0][SysDeviceIdHigh] = 1234;
+    app.Sim.Params[0][SysDeviceIdLow] = 5678;
+    ASSERT_TRUE(app.LinkUsb());
+    app.Dialogs.ClearCalls();
+    test::Choose(app.Main().aborat1);
+    EXPECT_EQ(app.Dialogs.Calls(),
+              (std::vector<test::DialogCall>{
+                  {test::DialogKind::MessageBox, "about", "Version：v3.12   ID:12345678\n\n" + build}}));
+}
+
+// --- close query
+
+struct CloseCase {
+    bool linked;
+    bool yes;
+};
+
+TEST(MainCloseQuery, AsksWhileLinkedSendsTheAnswerLastAndAlwaysCloses)
+{
+    for (const CloseCase c : {CloseCase{true, true}, CloseCase{true, false}, CloseCase{false, true}}) {
+        SCOPED_TRACE(testing::Message() << (c.linked ? "linked" : "offline") << (c.yes ? " yes" : " no"));
+        SimEditor app;
+        if (c.linked) {
+            ASSERT_TRUE(app.LinkUsb());
+        }
+        c.yes ? app.Dialogs.QueueYes() : app.Dialogs.QueueNo();
+        app.Dialogs.ClearCalls();
+        const size_t mark = app.Mark();
+        app.Main().Close();
+        EXPECT_TRUE(ui::Application().Terminated());
+        if (!c.linked) {
+            EXPECT_TRUE(app.Dialogs.Calls().empty());
+            EXPECT_TRUE(app.Sim.Received.empty());
+            continue;
+        }
+        EXPECT_EQ(app.Dialogs.Calls(), (std::vector<test::DialogCall>{{test::DialogKind::YesNo, "information",
+                                                                        "Is it saved as a boot parameter??"}}));
+        const std::vector<SimWrite> writes = app.Writes(mark);
+        ASSERT_FALSE(writes.empty());
+        EXPECT_EQ(writes.back(), (SimWrite{SubSystem, c.yes ? SysSaveAndDisconnect : SysDisconnect}));
+    }
+}
+
+} // namespace
