@@ -185,6 +185,9 @@ public:
     void LineImageMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
     // Delete: the routes of the selected point or the selected route.
     void DeleteSelectedRoutes();
+    // Work on the matrix ends the typing in a name edit (the edit is left, as by a click
+    // elsewhere), so that Delete acts on the matrix, not on the text.
+    void TakeFocusFromEdits();
     // Clear Matrix, Route All, Route 1-1,2-2,etc.
     void MenuItem3Click(ui::TObject* Sender);
     void MenuItem4Click(ui::TObject* Sender);

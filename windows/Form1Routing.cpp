@@ -4,6 +4,7 @@
 #include "windows/Form1Build.h"
 
 #include "graphs/Routing.h"
+#include "platform/ui/Edit.h"
 #include "link/Form9.h"
 #include "model/ControlTables.h"
 #include "model/ParamImages.h"
@@ -144,6 +145,7 @@ void TForm1::InAPointMouseDown(ui::TObject* Sender, ui::TMouseButton, ui::TShift
     point->SetColor(PressedColour);
     s.HighlightedPoint = ExampleStaticText1;
     s.RouteDragState = 0;
+    TakeFocusFromEdits();
     Routing().RoutingSelection = 256 + point->Tag();
 }
 
@@ -161,6 +163,7 @@ void TForm1::Out1PointMouseDown(ui::TObject* Sender, ui::TMouseButton, ui::TShif
     s.HighlightedPoint = ExampleStaticText1;
     s.RouteDragState = 1;
     Routing().RoutingSelection = 512 + point->Tag();
+    TakeFocusFromEdits();
 }
 
 void TForm1::InAPointMouseMove(ui::TObject* Sender, ui::TShiftState, int X, int Y)
@@ -235,8 +238,15 @@ void TForm1::Out1PointMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, i
 void TForm1::LineImageMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int X, int Y)
 {
     Timer1->SetEnabled(false);
+    TakeFocusFromEdits();
     if (HitRoutingLine(X, Y) == 0)
         Deselect();
+}
+
+void TForm1::TakeFocusFromEdits()
+{
+    if (dynamic_cast<ui::TCustomEdit*>(ActiveControl()))
+        SkGroupBox2->SetFocus();
 }
 
 void TForm1::DeleteSelectedRoutes()
