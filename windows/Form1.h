@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 class TForm1 : public ui::TForm {
@@ -213,6 +214,10 @@ private:
     void ConnectChannelHandlers();
     void ConnectMenus();
     void ConnectRouting();
+    void PressRoutePoint(ui::TObject* Sender, int X, int Y, int dragState);
+    void MoveRouteBand(ui::TObject* Sender, int X, int Y, int dragState);
+    void DropRouteBand(int dragState);
+    static std::span<ui::TControl* const> RouteTargets(int dragState);
     void SwapOwnTexts();
 };
 

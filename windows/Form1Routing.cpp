@@ -132,108 +132,92 @@ int TForm1::HitRoutePoint(int mode, int dragState, ui::TControl* point, int y, i
     return 1;
 }
 
-void TForm1::InAPointMouseDown(ui::TObject* Sender, ui::TMouseButton, ui::TShiftState, int X, int Y)
+// A press on a point of the side the drag state names (0 inputs, 1 outputs): the band starts at
+// the point's edge facing the other side; the point is selected and shows pressed.
+void TForm1::PressRoutePoint(ui::TObject* Sender, int X, int Y, int dragState)
 {
     auto* point = dynamic_cast<ui::TControl*>(Sender);
     if (!point)
         return;
     MainWindowState& s = MainState();
-    s.DragStartPoint = {point->Left() + 11, point->Top() + 2};
+    s.DragStartPoint = {dragState == 0 ? point->Left() + 11 : point->Left(), point->Top() + 2};
     s.DragEndPoint = {point->Left() + X, point->Top() + Y};
     DrawBand(0, s.DragStartPoint);
     Timer1->SetEnabled(true);
     point->SetColor(PressedColour);
     s.HighlightedPoint = ExampleStaticText1;
-    s.RouteDragState = 0;
+    s.RouteDragState = dragState;
+    Routing().RoutingSelection = (dragState == 0 ? 256 : 512) + point->Tag();
     TakeFocusFromEdits();
-    Routing().RoutingSelection = 256 + point->Tag();
+}
+
+// The other side's points, in order.
+std::span<ui::TControl* const> TForm1::RouteTargets(int dragState)
+{
+    if (dragState == 0)
+        return Routing().OutputPoints;
+    return Routing().InputPoints;
+}
+
+void TForm1::MoveRouteBand(ui::TObject* Sender, int X, int Y, int dragState)
+{
+    auto* point = dynamic_cast<ui::TControl*>(Sender);
+    MainWindowState& s = MainState();
+    if (!point || s.RouteDragState != dragState)
+        return;
+    s.DragEndPoint = {point->Left() + X, point->Top() + Y};
+    for (ui::TControl* target : RouteTargets(dragState))
+        if (target && HitRoutePoint(0, dragState, target, s.DragEndPoint.Y, s.DragEndPoint.X))
+            return;
+    s.HighlightedPoint->SetColor(PointColour);
+}
+
+// The release of a drag: a drop on a point of the other side (at the band's last end) routes the
+// two; elsewhere the pressed point stays selected.
+void TForm1::DropRouteBand(int dragState)
+{
+    MainWindowState& s = MainState();
+    if (s.RouteDragState != dragState)
+        return;
+    Timer1->SetEnabled(false);
+    const int selection = Routing().RoutingSelection;
+    s.RouteDragState = 2;
+    const std::span<ui::TControl* const> targets = RouteTargets(dragState);
+    for (int k = 0; k < int(targets.size()); ++k) {
+        if (targets[size_t(k)] && HitRoutePoint(1, dragState, targets[size_t(k)], s.DragEndPoint.Y, s.DragEndPoint.X)) {
+            DrawBand(selection, s.DragEndPoint);
+            if (dragState == 0)
+                SetRoute(selection % 256, k, 1);
+            else
+                SetRoute(k, selection % 256, 1);
+            return;
+        }
+    }
+    DrawBand(selection, s.DragStartPoint);
+}
+
+void TForm1::InAPointMouseDown(ui::TObject* Sender, ui::TMouseButton, ui::TShiftState, int X, int Y)
+{
+    PressRoutePoint(Sender, X, Y, 0);
 }
 
 void TForm1::Out1PointMouseDown(ui::TObject* Sender, ui::TMouseButton, ui::TShiftState, int X, int Y)
 {
-    auto* point = dynamic_cast<ui::TControl*>(Sender);
-    if (!point)
-        return;
-    MainWindowState& s = MainState();
-    s.DragStartPoint = {point->Left(), point->Top() + 2};
-    s.DragEndPoint = {point->Left() + X, point->Top() + Y};
-    DrawBand(0, s.DragStartPoint);
-    Timer1->SetEnabled(true);
-    point->SetColor(PressedColour);
-    s.HighlightedPoint = ExampleStaticText1;
-    s.RouteDragState = 1;
-    Routing().RoutingSelection = 512 + point->Tag();
-    TakeFocusFromEdits();
+    PressRoutePoint(Sender, X, Y, 1);
 }
 
-void TForm1::InAPointMouseMove(ui::TObject* Sender, ui::TShiftState, int X, int Y)
-{
-    auto* point = dynamic_cast<ui::TControl*>(Sender);
-    MainWindowState& s = MainState();
-    if (!point || s.RouteDragState != 0)
-        return;
-    s.DragEndPoint = {point->Left() + X, point->Top() + Y};
-    for (ui::TControl* target : Routing().OutputPoints)
-        if (target && HitRoutePoint(0, s.RouteDragState, target, s.DragEndPoint.Y, s.DragEndPoint.X))
-            return;
-    s.HighlightedPoint->SetColor(PointColour);
-}
+void TForm1::InAPointMouseMove(ui::TObject* Sender, ui::TShiftState, int X, int Y) { MoveRouteBand(Sender, X, Y, 0); }
 
-void TForm1::Out1PointMouseMove(ui::TObject* Sender, ui::TShiftState, int X, int Y)
-{
-    auto* point = dynamic_cast<ui::TControl*>(Sender);
-    MainWindowState& s = MainState();
-    if (!point || s.RouteDragState != 1)
-        return;
-    s.DragEndPoint = {point->Left() + X, point->Top() + Y};
-    for (ui::TControl* target : Routing().InputPoints)
-        if (target && HitRoutePoint(0, s.RouteDragState, target, s.DragEndPoint.Y, s.DragEndPoint.X))
-            return;
-    s.HighlightedPoint->SetColor(PointColour);
-}
+void TForm1::Out1PointMouseMove(ui::TObject* Sender, ui::TShiftState, int X, int Y) { MoveRouteBand(Sender, X, Y, 1); }
 
 void TForm1::Timer1Timer(ui::TObject*)
 {
     DrawBand(Routing().RoutingSelection, MainState().DragEndPoint);
 }
 
-void TForm1::InAPointMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int)
-{
-    MainWindowState& s = MainState();
-    if (s.RouteDragState != 0)
-        return;
-    Timer1->SetEnabled(false);
-    const int selection = Routing().RoutingSelection;
-    s.RouteDragState = 2;
-    for (int o = 0; o < OutputCount; ++o) {
-        ui::TControl* target = Routing().OutputPoints[size_t(o)];
-        if (target && HitRoutePoint(1, 0, target, s.DragEndPoint.Y, s.DragEndPoint.X)) {
-            DrawBand(selection, s.DragEndPoint);
-            SetRoute(selection % 256, o, 1);
-            return;
-        }
-    }
-    DrawBand(selection, s.DragStartPoint);
-}
+void TForm1::InAPointMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) { DropRouteBand(0); }
 
-void TForm1::Out1PointMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int)
-{
-    MainWindowState& s = MainState();
-    if (s.RouteDragState != 1)
-        return;
-    Timer1->SetEnabled(false);
-    const int selection = Routing().RoutingSelection;
-    s.RouteDragState = 2;
-    for (int i = 0; i < InputCount; ++i) {
-        ui::TControl* target = Routing().InputPoints[size_t(i)];
-        if (target && HitRoutePoint(1, 1, target, s.DragEndPoint.Y, s.DragEndPoint.X)) {
-            DrawBand(selection, s.DragEndPoint);
-            SetRoute(i, selection % 256, 1);
-            return;
-        }
-    }
-    DrawBand(selection, s.DragStartPoint);
-}
+void TForm1::Out1PointMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) { DropRouteBand(1); }
 
 void TForm1::LineImageMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int X, int Y)
 {

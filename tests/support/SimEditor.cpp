@@ -39,6 +39,9 @@ SimEditor::SimEditor() : Clock(FreshClock()), Dialogs(test::InstallScriptedDialo
     CreateEditorWindows(ui::Application());
     Comm().SerialLink = &Serial;
     Serial.Close();
+    // The start-up's device scan waits for the message loop, which a test does not run; when it
+    // comes (Application().Run()), it finds no processor and changes nothing.
+    Comm().NoDeviceSeen = 1;
     Main().Show();
     QApplication::setActiveWindow(Main().Widget()->window());
 }

@@ -216,6 +216,9 @@ TEST(MainCloseQuery, AsksWhileLinkedSendsTheAnswerLastAndAlwaysCloses)
         const size_t mark = app.Mark();
         app.Main().Close();
         EXPECT_TRUE(ui::Application().Terminated());
+        // The message loop ends at once and takes the windows with it.
+        ui::Application().Run();
+        EXPECT_EQ(ui::Application().ComponentCount(), 0);
         if (!c.linked) {
             EXPECT_TRUE(app.Dialogs.Calls().empty());
             EXPECT_TRUE(app.Sim.Received.empty());
