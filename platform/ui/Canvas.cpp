@@ -200,6 +200,9 @@ void TCanvas::ApplyClip()
     p.setTransform(s_->external ? s_->externalTransform : QTransform());
     if (s_->clipDirty) {
         s_->clipDirty = false;
+        // Qt draws images unclipped through a region set after clipping was switched off,
+        // unless clipping is switched on again first.
+        p.setClipping(true);
         if (s_->external) {
             if (s_->clipped)
                 p.setClipRegion(s_->externalClipped ? s_->clip.intersected(s_->externalBase) : s_->clip);

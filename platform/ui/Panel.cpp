@@ -1,6 +1,9 @@
 #include "platform/ui/Panel.h"
 
 #include <QWidget>
+#include <algorithm>
+
+#include "platform/ui/Frame3D.h"
 
 namespace ui {
 
@@ -29,24 +32,25 @@ void TCustomPanel::SetBevelWidth(int width)
     Invalidate();
 }
 
+void TCustomPanel::SetBorderWidth(int width)
+{
+    borderWidth_ = std::max(width, 0);
+    Invalidate();
+}
+
+void TCustomPanel::SetBorderStyle(TBorderStyle style)
+{
+    borderStyle_ = style;
+    Invalidate();
+}
+
 // Draws one bevel of BevelWidth pixels on the edges of r and shrinks r to its inside.
 void TCustomPanel::Bevel(TRect& r, TBevelCut cut)
 {
     if (cut == bvNone)
         return;
-    TCanvas& canvas = Canvas();
-    const TColor topLeft = cut == bvRaised ? clBtnHighlight : clBtnShadow;
-    const TColor bottomRight = cut == bvRaised ? clBtnShadow : clBtnHighlight;
-    for (int i = 0; i < bevelWidth_; ++i) {
-        canvas.Pen().SetColor(topLeft);
-        canvas.MoveTo(r.Left, r.Bottom - 1);
-        canvas.LineTo(r.Left, r.Top);
-        canvas.LineTo(r.Right - 1, r.Top);
-        canvas.Pen().SetColor(bottomRight);
-        canvas.LineTo(r.Right - 1, r.Bottom - 1);
-        canvas.LineTo(r.Left - 1, r.Bottom - 1);
-        r = Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
-    }
+    const TColor shadow = clBtnShadow, light = clBtnHighlight;
+    Frame3D(Canvas(), r, cut == bvRaised ? light : shadow, cut == bvRaised ? shadow : light, bevelWidth_);
 }
 
 void TCustomPanel::Paint()
@@ -54,6 +58,7 @@ void TCustomPanel::Paint()
     TCanvas& canvas = Canvas();
     TRect r = ClientRect();
     Bevel(r, bevelOuter_);
+    Frame3D(canvas, r, Color(), Color(), borderWidth_);
     Bevel(r, bevelInner_);
     if (text_.empty())
         return;

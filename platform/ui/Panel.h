@@ -1,11 +1,15 @@
 #pragma once
-// TCustomPanel and TPanel: a container filled with Color, with raised or lowered bevels and a
-// centred caption; it draws itself, so the styled panels build on TCustomPanel.
+// TCustomPanel and TPanel: a container filled with Color, with raised or lowered bevels, a border
+// of BorderWidth pixels in Color between them and a centred caption; it draws itself, so the
+// styled panels build on TCustomPanel.
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
 
 namespace ui {
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };
+// The class library's border style of windowed controls (a panel uses bsNone and bsSingle).
+using TBorderStyle = TFormBorderStyle;
 
 class TCustomPanel : public TCustomControl {
 public:
@@ -17,6 +21,10 @@ public:
     void SetBevelInner(TBevelCut cut);
     int BevelWidth() const { return bevelWidth_; }
     void SetBevelWidth(int width);
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int width);
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle style);
 
 protected:
     void Paint() override;
@@ -28,6 +36,8 @@ private:
     TBevelCut bevelOuter_ = bvRaised;
     TBevelCut bevelInner_ = bvNone;
     int bevelWidth_ = 1;
+    int borderWidth_ = 0;
+    TBorderStyle borderStyle_ = bsNone;
 };
 
 class TPanel : public TCustomPanel {
