@@ -543,6 +543,12 @@ bool TWinControl::DispatchKey(QEvent* event)
         const TShiftState shift = ShiftOf(ke->modifiers());
         uint16_t key = VirtualKeyOf(*ke);
         bool consumed = false;
+        if (key != 0 && form && form->OnShortCut) {
+            bool handled = false;
+            form->OnShortCut(key, shift, handled);
+            if (handled)
+                return true;
+        }
         if (key != 0) {
             if (preview)
                 preview->KeyDown(key, shift);

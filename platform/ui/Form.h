@@ -19,6 +19,9 @@ enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+// A key pressed in the form, offered as a short-cut before key preview and the focused control;
+// Handled := true consumes it.
+using TShortCutEvent = std::function<void(uint16_t Key, TShiftState Shift, bool& Handled)>;
 
 class TForm : public TWinControl {
 public:
@@ -56,6 +59,7 @@ public:
     TCloseEvent OnClose;
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
+    TShortCutEvent OnShortCut;
 
 protected:
     QWidget* FrameWidget() const override;

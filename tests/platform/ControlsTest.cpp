@@ -234,6 +234,27 @@ TEST_F(ControlsTest, KeyPreviewLetsTheFormSeeKeysFirst)
     EXPECT_EQ(log, (std::vector<std::string>{"edit 46"}));
 }
 
+TEST_F(ControlsTest, ShortCutSeesKeysBeforePreviewAndCanKeepTabFromMovingTheFocus)
+{
+    auto* a = Make<TEdit>(10, 10);
+    Make<TEdit>(10, 40);
+    form->SetKeyPreview(true);
+    form->OnShortCut = [&](uint16_t key, TShiftState shift, bool& handled) {
+        log.push_back("shortcut " + std::to_string(key) + (shift & ssShift ? " shift" : ""));
+        handled = key == VK_TAB;
+    };
+    form->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) { log.push_back("form " + std::to_string(key)); };
+    a->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) { log.push_back("edit " + std::to_string(key)); };
+    a->SetFocus();
+    if (!a->Focused())
+        GTEST_SKIP() << "no focus under this platform";
+    Key(a, Qt::Key_Tab, "\t");
+    Key(a, Qt::Key_Backtab, {}, Qt::ShiftModifier);
+    EXPECT_TRUE(a->Focused());
+    Key(a, Qt::Key_Delete);
+    EXPECT_EQ(log, (std::vector<std::string>{"shortcut 9", "shortcut 9 shift", "shortcut 46", "form 46", "edit 46"}));
+}
+
 TEST_F(ControlsTest, ExitFiresBetweenControlsButNotWhenTheWindowLosesFocus)
 {
     auto* a = Make<TEdit>(10, 10);
