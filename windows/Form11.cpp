@@ -81,6 +81,7 @@ TForm11::TForm11(ui::TComponent* owner) : ui::TForm(owner)
     ui::TLabel** const outputScale[7] = {&Label8, &Label9, &Label10, &Label11, &Label12, &Label13, &Label14};
     CreateScale(SkGroupBox1, inputScale, 1);
     CreateScale(SkGroupBox2, outputScale, 8);
+    ConnectHandlers();
 }
 
 void TForm11::CreateStrip(ui::TWinControl* group, int index, const Strip& strip, const std::string& captionName,

@@ -41,7 +41,17 @@ public:
     // handed to the link), and the step keys then act on no edit. Shared by all twelve faders.
     void Mus1InGainBarChange(ui::TObject* Sender);
 
+    // --- handlers (windows/Form11Handlers.cpp)
+    // The twelve gain edits: a click applies (and so sends) the shown value again; Enter or leaving
+    // applies the text. Their key down does nothing.
+    void Mus1InGainEditClick(ui::TObject* Sender);
+    void Mus1InGainEditKeyPress(ui::TObject* Sender, char32_t& Key);
+    void Mus1InGainEditExit(ui::TObject* Sender);
+    // The twelve phase toggles send 1 when down, 0 when up.
+    void Chn1PhaseBtnClick(ui::TObject* Sender);
+
 private:
+    void ConnectHandlers();
     struct Strip {
         TFrLabel** caption;
         TSkGlassButton** phase;

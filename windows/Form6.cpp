@@ -74,6 +74,7 @@ TForm6::TForm6(ui::TComponent* owner) : ui::TForm(owner)
     Timer1 = new ui::TTimer(this);
     Timer1->SetName("Timer1");
     Timer1->SetEnabled(false);
+    ConnectHandlers();
     FormCreate();
 }
 

@@ -62,7 +62,30 @@ public:
     // it. Any text is taken: what is not a number counts as 0.
     void UpdateDistances();
 
+    // --- handlers (windows/Form6Handlers.cpp)
+    // The twelve delay edits: a click makes the edit the one the step buttons act on; Enter or
+    // leaving applies the text and updates the distances; arrow keys act as the step buttons.
+    void Chn1DelayEditClick(ui::TObject* Sender);
+    void Mus1DelayEditKeyPress(ui::TObject* Sender, char32_t& Key);
+    void Chn1DelayEditKeyDown(ui::TObject* Sender, uint16_t& Key, ui::TShiftState Shift);
+    void Chn1DelayEditExit(ui::TObject* Sender);
+    // One wheel notch steps as a step button; Tab does not move the focus.
+    void FormMouseWheel(ui::TObject* Sender, ui::TShiftState Shift, int WheelDelta, ui::TPoint MousePos,
+                        bool& Handled);
+    void FormShortCut(uint16_t Key, ui::TShiftState Shift, bool& Handled);
+    // Both step buttons and the auto-repeat.
+    void Add1BtnClick(ui::TObject* Sender);
+    void Add1BtnMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void Add1BtnMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void Timer1Timer(ui::TObject* Sender);
+    // Typing a temperature leaves the step buttons acting on no delay; Enter or leaving shows it.
+    void TempEditKeyPress(ui::TObject* Sender, char32_t& Key);
+    void TempEditExit(ui::TObject* Sender);
+    // Both unit buttons: the temperature shown converted into the unit now checked.
+    void RadioButton1Click(ui::TObject* Sender);
+
 private:
+    void ConnectHandlers();
     void CreateInputs();
     void CreateOutputs();
     void CreateTemperature();

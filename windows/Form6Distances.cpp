@@ -51,3 +51,13 @@ void TForm6::UpdateDistances()
         row.feet->SetText(FormatFixed(metres / MetresPerFoot, 2) + "ft");
     }
 }
+
+void TForm6::RadioButton1Click(ui::TObject*)
+{
+    const double t = NumberIn(TempEdit->Text());
+    if (RadioButton2->Checked())
+        TempEdit->SetText(FormatFixed(1.8 * t + 32, 1) + "F");
+    else
+        TempEdit->SetText(FormatFixed((t - 32) / 1.8, 1) + "C");
+    UpdateDistances();
+}

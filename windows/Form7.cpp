@@ -42,6 +42,8 @@ TForm7::TForm7(ui::TComponent* owner) : ui::TForm(owner)
     Timer1 = new ui::TTimer(this);
     Timer1->SetName("Timer1");
     Timer1->SetEnabled(false);
+    ConnectHandlers();
+    ConnectHandles();
     FormCreate();
 }
 

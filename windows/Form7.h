@@ -66,7 +66,47 @@ public:
     // An output's radio button: the graph shows that output (the button's Tag is its channel).
     void FrRadioButton1Click(ui::TObject* Sender);
 
+    // Handle drag: whether a handle is held, where it was pressed (in the handle) and its Tag
+    // (0 threshold, 1 ratio).
+    int HandlePressed = 0;
+    ui::TPoint HandlePress{};
+    int PressedHandle = 0;
+
+    // --- handlers (windows/Form7Handlers.cpp)
+    // The 32 value edits: a click shows the edit's output and makes it the one the step buttons
+    // act on; Enter or leaving applies the text (the graph stays as it is); arrow keys act as the
+    // step buttons.
+    void Chn1LimitGainEditClick(ui::TObject* Sender);
+    void Chn1LimitGainEditKeyPress(ui::TObject* Sender, char32_t& Key);
+    void Chn1LimitGainEditKeyDown(ui::TObject* Sender, uint16_t& Key, ui::TShiftState Shift);
+    void Chn1LimitGainEditExit(ui::TObject* Sender);
+    // One wheel notch steps as a step button; Tab does not move the focus.
+    void FormMouseWheel(ui::TObject* Sender, ui::TShiftState Shift, int WheelDelta, ui::TPoint MousePos,
+                        bool& Handled);
+    void FormShortCut(uint16_t Key, ui::TShiftState Shift, bool& Handled);
+    // Both step buttons and the auto-repeat (whose ticks do not redraw the graph).
+    void Add1BtnClick(ui::TObject* Sender);
+    void Add1BtnMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void Add1BtnMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void Timer1Timer(ui::TObject* Sender);
+    // The eight pass boxes: the flag sent and the output's graph shown.
+    void Chn1LimitSWClick(ui::TObject* Sender);
+    // A press on an output's radio button leaves the step buttons acting on no edit.
+    void FrRadioButton1MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void FormCloseQuery(ui::TObject* Sender, bool& CanClose);
+
+    // --- the graph's handles (windows/Form7Handles.cpp): dragging the knee sets the threshold,
+    // dragging the end up or down the ratio of the output shown.
+    void PImage1MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void PImage1MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
+    void PImage1MouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+
 private:
+    void ConnectHandlers();
+    void ConnectHandles();
+    void DragThreshold(int dx);
+    void DragRatio(int dy);
+    void ApplyHandleValue(int code, int value);
     void CreateGraph();
     void CreateOutputRows();
 };
