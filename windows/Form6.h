@@ -10,8 +10,9 @@
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/Timer.h"
+#include "windows/StepButtonWindow.h"
 
-class TForm6 : public ui::TForm {
+class TForm6 : public ui::TForm, public StepButtonWindow {
 public:
     explicit TForm6(ui::TComponent* owner = nullptr);
 
@@ -50,11 +51,8 @@ public:
     TFrEdit* ExampleColorEdit = nullptr;
     ui::TTimer* Timer1 = nullptr;
 
-    // Window state: the delay edit the step buttons act on, the step button the auto-repeat
-    // steps with, and whether no step button is held (0 until the first release).
+    // The delay edit the step buttons act on (ExampleColorEdit: none).
     TFrEdit* ActiveDelayEdit = nullptr;
-    TFrBmpButton* HeldStepButton = nullptr;
-    int StepReleased = 0;
 
     // Centres the text of every framed edit; the first input's delay is the active delay edit.
     void FormCreate();
@@ -69,15 +67,6 @@ public:
     void Mus1DelayEditKeyPress(ui::TObject* Sender, char32_t& Key);
     void Chn1DelayEditKeyDown(ui::TObject* Sender, uint16_t& Key, ui::TShiftState Shift);
     void Chn1DelayEditExit(ui::TObject* Sender);
-    // One wheel notch steps as a step button; Tab does not move the focus.
-    void FormMouseWheel(ui::TObject* Sender, ui::TShiftState Shift, int WheelDelta, ui::TPoint MousePos,
-                        bool& Handled);
-    void FormShortCut(uint16_t Key, ui::TShiftState Shift, bool& Handled);
-    // Both step buttons and the auto-repeat.
-    void Add1BtnClick(ui::TObject* Sender);
-    void Add1BtnMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
-    void Add1BtnMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
-    void Timer1Timer(ui::TObject* Sender);
     // Typing a temperature leaves the step buttons acting on no delay; Enter or leaving shows it.
     void TempEditKeyPress(ui::TObject* Sender, char32_t& Key);
     void TempEditExit(ui::TObject* Sender);
@@ -86,6 +75,7 @@ public:
 
 private:
     void ConnectHandlers();
+    void AfterStep(bool byTick) override;
     void CreateInputs();
     void CreateOutputs();
     void CreateTemperature();

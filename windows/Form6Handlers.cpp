@@ -2,7 +2,6 @@
 // wheel, and the temperature edit.
 #include "windows/Form6.h"
 
-#include "windows/StepButtons.h"
 #include "windows/ValueEditInput.h"
 
 #include "model/ControlTables.h"
@@ -10,16 +9,6 @@
 #include "model/ValueKinds.h"
 
 using namespace editors;
-
-namespace {
-
-editors::StepButtonSet StepButtonsOf(TForm6& f)
-{
-    return {f.Add1Btn, f.Reduce1Btn, f.Timer1, f.HeldStepButton, f.StepReleased, f.ActiveDelayEdit,
-            f.ExampleColorEdit};
-}
-
-} // namespace
 
 void TForm6::ConnectHandlers()
 {
@@ -32,20 +21,7 @@ void TForm6::ConnectHandlers()
         };
         edit->OnExit = [this](ui::TObject* s) { Chn1DelayEditExit(s); };
     }
-    OnMouseWheel = [this](ui::TObject* s, ui::TShiftState shift, int delta, ui::TPoint at, bool& handled) {
-        FormMouseWheel(s, shift, delta, at, handled);
-    };
-    OnShortCut = [this](uint16_t key, ui::TShiftState shift, bool& handled) { FormShortCut(key, shift, handled); };
-    for (TFrBmpButton* button : {Add1Btn, Reduce1Btn}) {
-        button->OnClick = [this](ui::TObject* s) { Add1BtnClick(s); };
-        button->OnMouseDown = [this](ui::TObject* s, ui::TMouseButton b, ui::TShiftState shift, int x, int y) {
-            Add1BtnMouseDown(s, b, shift, x, y);
-        };
-        button->OnMouseUp = [this](ui::TObject* s, ui::TMouseButton b, ui::TShiftState shift, int x, int y) {
-            Add1BtnMouseUp(s, b, shift, x, y);
-        };
-    }
-    Timer1->OnTimer = [this](ui::TObject* s) { Timer1Timer(s); };
+    ConnectStepButtons(*this, Add1Btn, Reduce1Btn, Timer1, &ActiveDelayEdit, ExampleColorEdit);
     TempEdit->OnKeyPress = [this](ui::TObject* s, char32_t& key) { TempEditKeyPress(s, key); };
     TempEdit->OnExit = [this](ui::TObject* s) { TempEditExit(s); };
     for (ui::TRadioButton* unit : {RadioButton1, RadioButton2})
@@ -73,7 +49,7 @@ void TForm6::Mus1DelayEditKeyPress(ui::TObject* Sender, char32_t& Key)
 
 void TForm6::Chn1DelayEditKeyDown(ui::TObject*, uint16_t& Key, ui::TShiftState)
 {
-    ArrowKeyAsStepButton(StepButtonsOf(*this), Key);
+    ArrowKeyAsStepButton(Key);
 }
 
 void TForm6::Chn1DelayEditExit(ui::TObject* Sender)
@@ -82,36 +58,9 @@ void TForm6::Chn1DelayEditExit(ui::TObject* Sender)
         UpdateDistances();
 }
 
-void TForm6::FormMouseWheel(ui::TObject*, ui::TShiftState, int WheelDelta, ui::TPoint, bool& Handled)
+void TForm6::AfterStep(bool)
 {
-    WheelAsStepButton(StepButtonsOf(*this), WheelDelta, Handled);
-}
-
-void TForm6::FormShortCut(uint16_t Key, ui::TShiftState, bool& Handled)
-{
-    SwallowTab(Key, Handled);
-}
-
-void TForm6::Add1BtnClick(ui::TObject* Sender)
-{
-    if (StepButtonClick(StepButtonsOf(*this), Sender))
-        UpdateDistances();
-}
-
-void TForm6::Add1BtnMouseDown(ui::TObject* Sender, ui::TMouseButton, ui::TShiftState, int, int)
-{
-    StepButtonPress(StepButtonsOf(*this), Sender);
-}
-
-void TForm6::Add1BtnMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int)
-{
-    StepButtonRelease(StepButtonsOf(*this));
-}
-
-void TForm6::Timer1Timer(ui::TObject*)
-{
-    if (StepButtonTick(StepButtonsOf(*this)))
-        UpdateDistances();
+    UpdateDistances();
 }
 
 void TForm6::TempEditKeyPress(ui::TObject*, char32_t& Key)

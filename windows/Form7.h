@@ -12,8 +12,9 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/Timer.h"
+#include "windows/StepButtonWindow.h"
 
-class TForm7 : public ui::TForm {
+class TForm7 : public ui::TForm, public StepButtonWindow {
 public:
     explicit TForm7(ui::TComponent* owner = nullptr);
 
@@ -54,11 +55,8 @@ public:
     TFrEdit* ExampleColorEdit = nullptr;
     ui::TTimer* Timer1 = nullptr;
 
-    // Window state: the limiter edit the step buttons act on, the step button the auto-repeat
-    // steps with, and whether no step button is held (0 until the first release).
+    // The limiter edit the step buttons act on (ExampleColorEdit: none).
     TFrEdit* ActiveLimiterEdit = nullptr;
-    TFrBmpButton* HeldStepButton = nullptr;
-    int StepReleased = 0;
 
     // Centres the text of every framed edit, sets the window state and hands the graph's
     // controls to the graph drawing.
@@ -80,15 +78,6 @@ public:
     void Chn1LimitGainEditKeyPress(ui::TObject* Sender, char32_t& Key);
     void Chn1LimitGainEditKeyDown(ui::TObject* Sender, uint16_t& Key, ui::TShiftState Shift);
     void Chn1LimitGainEditExit(ui::TObject* Sender);
-    // One wheel notch steps as a step button; Tab does not move the focus.
-    void FormMouseWheel(ui::TObject* Sender, ui::TShiftState Shift, int WheelDelta, ui::TPoint MousePos,
-                        bool& Handled);
-    void FormShortCut(uint16_t Key, ui::TShiftState Shift, bool& Handled);
-    // Both step buttons and the auto-repeat (whose ticks do not redraw the graph).
-    void Add1BtnClick(ui::TObject* Sender);
-    void Add1BtnMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
-    void Add1BtnMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
-    void Timer1Timer(ui::TObject* Sender);
     // The eight pass boxes: the flag sent and the output's graph shown.
     void Chn1LimitSWClick(ui::TObject* Sender);
     // A press on an output's radio button leaves the step buttons acting on no edit.
@@ -103,6 +92,7 @@ public:
 
 private:
     void ConnectHandlers();
+    void AfterStep(bool byTick) override;
     void ConnectHandles();
     void DragThreshold(int dx);
     void DragRatio(int dy);

@@ -2,7 +2,6 @@
 // wheel, the pass boxes and the output radio buttons.
 #include "windows/Form7.h"
 
-#include "windows/StepButtons.h"
 #include "windows/ValueEditInput.h"
 
 #include "graphs/LimiterGraph.h"
@@ -13,16 +12,6 @@
 #include "model/ValueKinds.h"
 
 using namespace editors;
-
-namespace {
-
-editors::StepButtonSet StepButtonsOf(TForm7& f)
-{
-    return {f.Add1Btn, f.Reduce1Btn, f.Timer1, f.HeldStepButton, f.StepReleased, f.ActiveLimiterEdit,
-            f.ExampleColorEdit};
-}
-
-} // namespace
 
 void TForm7::ConnectHandlers()
 {
@@ -37,21 +26,8 @@ void TForm7::ConnectHandlers()
         };
         edit->OnExit = [this](ui::TObject* s) { Chn1LimitGainEditExit(s); };
     }
-    OnMouseWheel = [this](ui::TObject* s, ui::TShiftState shift, int delta, ui::TPoint at, bool& handled) {
-        FormMouseWheel(s, shift, delta, at, handled);
-    };
-    OnShortCut = [this](uint16_t key, ui::TShiftState shift, bool& handled) { FormShortCut(key, shift, handled); };
+    ConnectStepButtons(*this, Add1Btn, Reduce1Btn, Timer1, &ActiveLimiterEdit, ExampleColorEdit);
     OnCloseQuery = [this](ui::TObject* s, bool& canClose) { FormCloseQuery(s, canClose); };
-    for (TFrBmpButton* button : {Add1Btn, Reduce1Btn}) {
-        button->OnClick = [this](ui::TObject* s) { Add1BtnClick(s); };
-        button->OnMouseDown = [this](ui::TObject* s, ui::TMouseButton b, ui::TShiftState shift, int x, int y) {
-            Add1BtnMouseDown(s, b, shift, x, y);
-        };
-        button->OnMouseUp = [this](ui::TObject* s, ui::TMouseButton b, ui::TShiftState shift, int x, int y) {
-            Add1BtnMouseUp(s, b, shift, x, y);
-        };
-    }
-    Timer1->OnTimer = [this](ui::TObject* s) { Timer1Timer(s); };
     for (ui::TCheckBox* pass : {Chn1LimitSW, Chn2LimitSW, Chn3LimitSW, Chn4LimitSW, Chn5LimitSW, Chn6LimitSW,
                                 Chn7LimitSW, Chn8LimitSW})
         pass->OnClick = [this](ui::TObject* s) { Chn1LimitSWClick(s); };
@@ -82,7 +58,7 @@ void TForm7::Chn1LimitGainEditKeyPress(ui::TObject* Sender, char32_t& Key)
 
 void TForm7::Chn1LimitGainEditKeyDown(ui::TObject*, uint16_t& Key, ui::TShiftState)
 {
-    ArrowKeyAsStepButton(StepButtonsOf(*this), Key);
+    ArrowKeyAsStepButton(Key);
 }
 
 void TForm7::Chn1LimitGainEditExit(ui::TObject* Sender)
@@ -90,35 +66,11 @@ void TForm7::Chn1LimitGainEditExit(ui::TObject* Sender)
     ApplyLeftEdit(dynamic_cast<TFrEdit*>(Sender));
 }
 
-void TForm7::FormMouseWheel(ui::TObject*, ui::TShiftState, int WheelDelta, ui::TPoint, bool& Handled)
+// A click redraws the graph of the edit's output; the ticks of the auto-repeat leave it.
+void TForm7::AfterStep(bool byTick)
 {
-    WheelAsStepButton(StepButtonsOf(*this), WheelDelta, Handled);
-}
-
-void TForm7::FormShortCut(uint16_t Key, ui::TShiftState, bool& Handled)
-{
-    SwallowTab(Key, Handled);
-}
-
-void TForm7::Add1BtnClick(ui::TObject* Sender)
-{
-    if (StepButtonClick(StepButtonsOf(*this), Sender))
+    if (!byTick)
         ShowLimiterCurve(GraphImage(RMSImage), ActiveLimiterEdit->Tag());
-}
-
-void TForm7::Add1BtnMouseDown(ui::TObject* Sender, ui::TMouseButton, ui::TShiftState, int, int)
-{
-    StepButtonPress(StepButtonsOf(*this), Sender);
-}
-
-void TForm7::Add1BtnMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int)
-{
-    StepButtonRelease(StepButtonsOf(*this));
-}
-
-void TForm7::Timer1Timer(ui::TObject*)
-{
-    StepButtonTick(StepButtonsOf(*this));
 }
 
 void TForm7::Chn1LimitSWClick(ui::TObject* Sender)
