@@ -127,22 +127,24 @@ TEST_F(GainWindow, PhaseButtonsSendOneWhenDownAndZeroWhenUp)
     }
 }
 
-// After a fader move the step keys and the wheel of the other windows act on no edit until an
-// edit is clicked again.
-TEST_F(GainWindow, AfterAFaderMoveTheStepKeysOfOtherWindowsDoNothing)
+// After a fader move no edit is active: the wheel over the equaliser window changes nothing (its
+// arrow keys act on the edit they are typed in), nor do the arrow keys in a gain edit.
+TEST_F(GainWindow, AfterAFaderMoveTheWheelAndTheGainEditsKeysStepNothing)
 {
     TForm8& equaliser = *AppWindows().Form8;
     SetActiveEdit(equaliser.ChnGainEdit1);  // as a click in the equaliser's edit makes it
     gain.Mus2InGainBar->SetPosition(250);
     EXPECT_EQ(ControlTables().ActiveEdit, ControlTables().Example);
-    Open(equaliser);
-    const std::string text = equaliser.ChnGainEdit1->Text();
+    const std::string equaliserText = equaliser.ChnGainEdit1->Text(), gainText = gain.Chn1GainEdit->Text();
     const size_t mark = Settled();
-    test::Key(equaliser.ChnGainEdit1, Qt::Key_Up);
-    test::Key(equaliser.ChnGainEdit1, Qt::Key_Down);
+    for (int key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left})
+        test::Key(gain.Chn1GainEdit, key);
+    Open(equaliser);
     test::Wheel(equaliser.ChnGainEdit1, 120);
+    test::Wheel(equaliser.ChnGainEdit1, -120);
     EXPECT_EQ(WritesSince(mark), std::vector<SimWrite>{});
-    EXPECT_EQ(equaliser.ChnGainEdit1->Text(), text);
+    EXPECT_EQ(equaliser.ChnGainEdit1->Text(), equaliserText);
+    EXPECT_EQ(gain.Chn1GainEdit->Text(), gainText);
 }
 
 } // namespace

@@ -1,0 +1,109 @@
+// Timing of the two drags of the channel windows, synthesized through the real handlers on the
+// whole program linked to the processor simulator in virtual time: the limiter graph's knee
+// dragged across (the handle move, the threshold applied and sent, the 253 x 253 graph redrawn)
+// and a gain fader dragged (the edit, the images, the change queue). Prints the median and the best
+// time per move against the aim of 2 ms. Then, in virtual time, a continuous fader drag of one
+// position every 5 ms: the frames on the wire against the position changes (one write per
+// acknowledgement, the last value always sent).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "model/ParamImages.h"
+#include "tests/support/SimEditor.h"
+#include "tests/support/UserInput.h"
+#include "windows/Form11.h"
+#include "windows/Form7.h"
+
+namespace {
+
+constexpr double AimMs = 2.0;
+
+struct Timing {
+    double median;
+    double best;
+};
+
+Timing Measure(const std::function<void(int)>& move, int rounds)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < rounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        move(i);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.front()};
+}
+
+void Report(const char* name, Timing t)
+{
+    std::printf("%-44s median %7.3f ms   best %7.3f ms   %s the %.0f ms aim\n", name, t.median, t.best,
+                t.median <= AimMs ? "within" : "OVER", AimMs);
+}
+
+// A position that sweeps 0 .. span and back.
+int Sweep(int i, int span)
+{
+    const int phase = i % (2 * span);
+    return phase < span ? phase : 2 * span - phase;
+}
+
+} // namespace
+
+int main()
+{
+    SimEditor app;
+    if (!app.LinkUsb()) {
+        std::printf("the link to the simulator did not come up\n");
+        return 1;
+    }
+    TForm7& limiter = *AppWindows().Form7;
+    limiter.Show();
+    QApplication::setActiveWindow(limiter.Widget()->window());
+    test::Click(limiter.Chn2LimitGainEdit);
+
+    // The knee, pressed at its middle, moved 3 pixels at a time over the graph and back: most
+    // moves change the threshold (a dB is 4.2 pixels).
+    test::Press(limiter.PImage1, 6, 6);
+    const int rounds = 400;
+    Report("limiter knee drag, per move", Measure([&](int i) {
+               const int x = 10 + 3 * Sweep(i, 80);
+               test::MoveTo(limiter.PImage1, x - limiter.PImage1->Left(), 6);
+               app.Advance(5);
+           }, rounds));
+    test::Release(limiter.PImage1, 6, 6);
+
+    ui::IFader& fader = *AppWindows().Form11->Chn1GainBar;
+    Report("gain fader drag, per position", Measure([&](int i) {
+               fader.SetPosition(100 + Sweep(i, 400));
+               app.Advance(5);
+           }, rounds));
+
+    // Frames on the wire for a continuous drag, in virtual time.
+    const int code = 5 * 256 + OutGain;
+    fader.SetPosition(0);
+    app.Advance(500);
+    const size_t mark = app.Mark();
+    int changes = 0;
+    for (int position = 1; position <= 550; ++position, ++changes) {
+        fader.SetPosition(position);
+        app.Advance(5);
+    }
+    app.Advance(500);
+    int frames = 0, last = -1;
+    for (const SimWrite& w : app.Writes(mark))
+        if (w.Code == code) {
+            ++frames;
+            last = w.Value;
+        }
+    std::printf("continuous fader drag, one position per 5 ms: %d frames on the wire for %d position changes, "
+                "last value %d (%s)\n",
+                frames, changes, last, last == 550 ? "the last position" : "NOT the last position");
+    return 0;
+}
