@@ -163,6 +163,11 @@ PresetLoadResult LoadAllPresets(const std::string& text)
         joined += line;
     ParamModel& m = Model();
     const AllPresetsDecoded decoded = DecodeAllPresets(joined, m.PresetImage, m.DevParams);
+    // A file short of the whole image would send whatever the program holds for the rest.
+    if (!decoded.complete) {
+        SayFormatError();
+        return PresetLoadResult::FormatError;
+    }
     if (!decoded.validHex) {
         SayDataError();
         return PresetLoadResult::DataError;

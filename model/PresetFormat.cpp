@@ -33,11 +33,14 @@ void AppendHex(std::string& text, uint8_t b)
     text += digits[b & 15];
 }
 
-// A decimal 32-bit integer with an optional sign and nothing else.
+// A decimal 32-bit integer: one optional sign, then digits and nothing else.
 std::optional<int32_t> ParseInt(std::string_view text)
 {
-    if (!text.empty() && text.front() == '+')
+    if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-')
+            return std::nullopt;
+    }
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
@@ -189,7 +192,10 @@ AllPresetsDecoded DecodeAllPresets(std::string_view text, const PresetBytes& ima
 {
     AllPresetsDecoded out;
     out.image = image;
-    const std::size_t count = std::min<std::size_t>(text.size() / 2, PresetImageSize);
+    out.complete = text.size() / 2 >= PresetImageSize;
+    if (!out.complete)
+        return out;
+    const std::size_t count = PresetImageSize;
     for (std::size_t i = 0; i < count; ++i) {
         const int b = HexPair(text, 2 * i);
         if (b < 0)

@@ -58,6 +58,7 @@ uint32_t AllPresetsCheck(const PresetBytes& image);
 std::string AllPresetsText(const PresetBytes& image);
 
 struct AllPresetsDecoded {
+    bool complete = false;      // the text holds the whole image (nothing else is decoded otherwise)
     bool validHex = false;
     bool headerValid = false;   // product id, brand byte and address base match
     uint32_t check = 0;         // C computed over the bytes as read
@@ -65,7 +66,8 @@ struct AllPresetsDecoded {
     bool checkValid = false;    // the stored check is C (modulo 65536: C can be 65536)
     PresetBytes image{};        // the decoded image, header bytes replaced by row 0 slots 0 to 11
 };
-// Decodes the hex text over a copy of 'image' (at most 20601 bytes, from byte 0 on).
+// Decodes the hex text over a copy of 'image' (20601 bytes from byte 0 on; digits beyond them are
+// not read).
 AllPresetsDecoded DecodeAllPresets(std::string_view text, const PresetBytes& image, const DevImage& dev);
 
 // The lines of a text file: breaks at CR, LF or CR LF; a final break gives no empty line.

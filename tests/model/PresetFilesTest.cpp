@@ -15,6 +15,7 @@
 #include "model/ModelHooks.h"
 #include "model/ParamImages.h"
 #include "model/PresetFiles.h"
+#include "model/PresetFormat.h"
 #include "model/TextHelpers.h"
 #include "tests/support/LinkFixture.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -435,41 +436,218 @@ TEST_F(PresetFilesTest, RejectedAllPresetsFilesChangeNothing)
     }
 }
 
-// Truncated, damaged and spliced files in a bounded loop: every load either holds or is rejected
-// with the images unchanged; nothing crashes.
-TEST_F(PresetFilesTest, DamagedFilesNeverHalfApply)
+// ---- mutated files against a strict reader written here
+
+// A number as the files write it: one optional sign, then decimal digits that fit 32 bits.
+std::optional<int32_t> StrictNumber(const std::string& text)
+{
+    size_t at = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (at == text.size() || text.size() - at > 10)
+        return std::nullopt;
+    int64_t value = 0;
+    for (size_t i = at; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    value = text[0] == '-' ? -value : value;
+    if (value < INT32_MIN || value > INT32_MAX)
+        return std::nullopt;
+    return static_cast<int32_t>(value);
+}
+
+// Field k of a line whose fields are separated by single blanks.
+std::optional<int32_t> StrictField(const std::string& line, int k)
+{
+    std::vector<std::string> fields{""};
+    for (const char c : line) {
+        if (c == ' ')
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return k < static_cast<int>(fields.size()) ? StrictNumber(fields[static_cast<size_t>(k)]) : std::nullopt;
+}
+
+// The device image a strict reader makes of the unscrambled lines of a single-preset file, or
+// nothing when it rejects them.
+std::optional<std::vector<int32_t>> StrictSingle(const std::vector<std::string>& lines, std::vector<int32_t> dev)
+{
+    const int last = static_cast<int>(lines.size()) - 1;
+    if (last < 3)
+        return std::nullopt;
+    const auto product = StrictField(lines[0], 1), brand = StrictField(lines[1], 1);
+    const auto count = StrictField(lines[static_cast<size_t>(last - 1)], 1);
+    const auto check = StrictField(lines[static_cast<size_t>(last)], 1);
+    if (!product || !brand || (*product ^ 0x2d) != 0x6909 || (*brand ^ 0x2d) != 17 || !count || *count != last - 1 || !check)
+        return std::nullopt;
+    uint32_t sum = 0;
+    for (int i = 2; i <= last - 2; ++i) {
+        const auto code = StrictField(lines[static_cast<size_t>(i)], 0), value = StrictField(lines[static_cast<size_t>(i)], 1);
+        if (!code || !value)
+            return std::nullopt;
+        const int32_t c = *code ^ i;
+        if (c < 256 || c / 256 > 12 || c % 256 > 69)
+            return std::nullopt;
+        dev[static_cast<size_t>(c / 256 * DevSlots + c % 256)] = *value ^ i;
+        sum += static_cast<uint32_t>(*value ^ i);
+    }
+    const int expected = static_cast<int>((0u - sum) & 0xFF);
+    if (*check != expected && *check != expected - 256)
+        return std::nullopt;
+    return dev;
+}
+
+// The preset-memory image a strict reader makes of an all-presets file.
+std::optional<std::array<uint8_t, PresetImageSize>> StrictAll(const std::string& file, const int32_t (&dev)[ImageRows][DevSlots])
+{
+    std::string digits;
+    for (const char c : file)
+        if (c != '\r' && c != '\n')
+            digits += c;
+    if (digits.size() < 2 * PresetImageSize)
+        return std::nullopt;
+    std::array<uint8_t, PresetImageSize> image{};
+    const auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+    for (size_t i = 0; i < image.size(); ++i) {
+        const char high = digits[2 * i], low = digits[2 * i + 1];
+        if (!std::isxdigit(static_cast<unsigned char>(high)) || !std::isxdigit(static_cast<unsigned char>(low)))
+            return std::nullopt;
+        image[i] = static_cast<uint8_t>(digit(high) * 16 + digit(low));
+    }
+    unsigned sum = 0;
+    for (int i = 0; i <= 20598; ++i)
+        sum += image[static_cast<size_t>(i)];
+    const unsigned check = ((sum % 65536) ^ 0x6909) + 1;
+    if ((image[0] ^ 0x2d) != 0x69 || (image[1] ^ 0x2d) != 0x09 || (image[2] ^ 0x2d) != 17 || (image[3] ^ 0x2d) != 0xc7 ||
+        image[20599] * 256u + image[20600] != check % 65536)
+        return std::nullopt;
+    for (int slot = 0; slot < 12; ++slot) {
+        image[static_cast<size_t>(2 * slot)] = static_cast<uint8_t>(dev[0][slot] >> 8);
+        image[static_cast<size_t>(2 * slot + 1)] = static_cast<uint8_t>(dev[0][slot]);
+    }
+    return image;
+}
+
+// Texts a damaged number field may hold.
+const char* const NumberTexts[] = {"+7",  "-7",  "+-7", "-+7", "--7", "++7", "7-",         "",           "0",
+                                   "-0",  "+0",  "007", "7a",  "0x10", "1e3", "2147483647", "2147483648", "-2147483648",
+                                   "-2147483649", "99999999999", "-", "+"};
+
+// Single-preset files whose lines are damaged, some with a check line recomputed the way a
+// lenient reader would read them: a rejected file changes nothing, an accepted one gives exactly
+// what the strict reader gives.
+TEST_F(PresetFilesTest, MutatedSinglePresetFilesAreReadStrictly)
 {
     std::mt19937 random(20261212);
-    const std::string files[2] = {SingleFileFor(Model().DevParams), AllFileFor(Model().PresetImage, Model().DevParams)};
-    const char alphabet[] = "0123456789ABCDEFabcdefXZ -\r\n\x00\xff";
-    for (int round = 0; round < 300; ++round) {
-        const int kind = round % 2;
-        std::string bytes = files[kind];
-        switch (random() % 4) {
-        case 0:
-            bytes.resize(random() % bytes.size());
-            break;
-        case 1:
-            for (int n = 1 + random() % 4; n > 0; --n)
-                bytes[random() % bytes.size()] = alphabet[random() % (sizeof alphabet - 1)];
-            break;
-        case 2:
-            bytes.insert(random() % bytes.size(), std::string(1 + random() % 3000, alphabet[random() % 16]));
-            break;
+    // A file of a few data lines holds as well as one of all 840, and is read far faster.
+    std::vector<std::string> good{"Kto 26916", "Zafin 60"};
+    for (int row = 1; row <= 12; ++row) {
+        const int c = static_cast<int>(good.size()), slot = row * 5;
+        good.push_back(std::to_string((row * 256 + slot) ^ c) + " " + std::to_string(Model().DevParams[row][slot] ^ c));
+    }
+    good.push_back("Intoal: 14");
+    good.push_back("CCCCK: 0");
+    int accepted = 0;
+    for (int round = 0; round < 10000; ++round) {
+        std::vector<std::string> lines = good;
+        for (int n = 1 + static_cast<int>(random() % 3); n > 0; --n) {
+            const size_t at = random() % lines.size();
+            const std::string number = NumberTexts[random() % std::size(NumberTexts)];
+            const size_t blank = lines[at].find(' ');
+            switch (random() % 5) {
+            case 0: lines[at] = lines[at].substr(0, blank + 1) + number; break;
+            case 1: lines[at] = number + (blank == std::string::npos ? "" : lines[at].substr(blank)); break;
+            case 2: lines.erase(lines.begin() + static_cast<long>(at)); break;
+            case 3: lines.insert(lines.begin() + static_cast<long>(at), lines[at]); break;
+            default: lines[at] += " " + number; break;
+            }
+        }
+        if (random() % 2 == 0) {
+            // A check line that holds for the values as strtol would read them.
+            uint32_t sum = 0;
+            for (size_t i = 2; i + 2 < lines.size(); ++i) {
+                const size_t blank = lines[i].find(' ');
+                if (blank != std::string::npos)
+                    sum += static_cast<uint32_t>(std::strtol(lines[i].c_str() + blank + 1, nullptr, 10)) ^ static_cast<uint32_t>(i);
+            }
+            lines.back() = "CCCCK: " + std::to_string((0u - sum) & 0xFF);
+        }
+        std::vector<int32_t> before(&Model().DevParams[0][0], &Model().DevParams[0][0] + ImageRows * DevSlots);
+        const auto strict = StrictSingle(lines, before);
+        PresetFiles().Memo1 = lines;
+        const bool read = SinglePresetHeaderValid(lines) && ApplyPresetLines(static_cast<int>(lines.size()) - 1);
+        const std::vector<int32_t> after(&Model().DevParams[0][0], &Model().DevParams[0][0] + ImageRows * DevSlots);
+        ASSERT_EQ(read, strict.has_value()) << "round " << round;
+        ASSERT_TRUE(after == (strict ? *strict : before)) << "round " << round;
+        accepted += read;
+    }
+    EXPECT_GT(accepted, 500);
+}
+
+// All-presets files cut short, lengthened, with digits changed or lines broken, some with a check
+// value recomputed: a rejected file changes nothing and starts nothing, an accepted one holds
+// exactly what the strict reader gives. Each file holds the whole 41 202-digit image, so fewer
+// rounds than for the single-preset files keep the test short.
+TEST_F(PresetFilesTest, MutatedAllPresetsFilesAreReadStrictly)
+{
+    std::mt19937 random(20261213);
+    const std::string good = AllFileFor(Model().PresetImage, Model().DevParams);
+    const std::string body = good.substr(0, 2 * PresetImageSize);
+    const char alphabet[] = "0123456789ABCDEFabcdefXZ -\r\n";
+    int accepted = 0;
+    for (int round = 0; round < 200; ++round) {
+        std::string text = body;
+        switch (random() % 5) {
+        case 0: text.resize(random() % (text.size() + 1)); break;
+        case 1: text += std::string(1 + random() % 3, alphabet[random() % (sizeof alphabet - 1)]); break;
+        case 2: text.insert(random() % text.size(), std::string(1 + random() % 2, "\r\n"[random() % 2])); break;
+        case 3: text.erase(random() % text.size(), 1 + random() % 3); break;
         default:
-            bytes.erase(random() % bytes.size(), 1 + random() % 40);
+            for (int n = 1 + static_cast<int>(random() % 3); n > 0; --n)
+                text[random() % text.size()] = alphabet[random() % (sizeof alphabet - 1)];
             break;
         }
+        if (random() % 2 == 0 && text.size() >= 2 * PresetImageSize) {
+            // The check value made to hold for the bytes as they now read, where they are digits.
+            unsigned sum = 0;
+            for (size_t i = 0; i < 2 * 20599; ++i) {
+                const char c = text[i];
+                const unsigned d = c >= '0' && c <= '9' ? unsigned(c - '0') : std::isxdigit(static_cast<unsigned char>(c)) ? unsigned((c | 0x20) - 'a' + 10) : 0;
+                sum += i % 2 == 0 ? d * 16 : d;
+            }
+            char check[5];
+            std::snprintf(check, sizeof check, "%04X", (((sum % 65536) ^ 0x6909) + 1) % 65536);
+            text.replace(2 * 20599, 4, check);
+        }
+        const auto strict = StrictAll(text, Model().DevParams);
         const Snapshot before = Take();
-        const int writesBefore = writeAlls + imageWrites;
-        const PresetLoadResult result = Load(kind, Write("fuzz", bytes));
-        if (result == PresetLoadResult::Loaded) {
-            EXPECT_EQ(writeAlls + imageWrites, writesBefore + 1);
+        const int writes = imageWrites;
+        const PresetLoadResult result = Load(AllPresetsFile, Write("fuzz.Allddt", text));
+        ASSERT_EQ(result == PresetLoadResult::Loaded, strict.has_value()) << "round " << round;
+        if (strict) {
+            ASSERT_TRUE(Model().PresetImage == *strict) << "round " << round;
+            ASSERT_EQ(imageWrites, writes + 1);
         } else {
-            EXPECT_TRUE(Take() == before) << "round " << round;
-            EXPECT_EQ(writeAlls + imageWrites, writesBefore);
+            ASSERT_TRUE(Take() == before) << "round " << round;
+            ASSERT_EQ(imageWrites, writes);
         }
         dialogs->ClearCalls();
+        accepted += strict.has_value();
+    }
+    EXPECT_GT(accepted, 40);
+}
+
+TEST_F(PresetFilesTest, EmptyOrTruncatedAllPresetsFilesAreFormatErrorsAndSendNothing)
+{
+    const std::string good = AllFileFor(Model().PresetImage, Model().DevParams);
+    for (const size_t digits : {size_t{0}, size_t{1}, size_t{2000}, size_t{41201}}) {
+        const Snapshot before = Take();
+        dialogs->ClearCalls();
+        EXPECT_EQ(Load(AllPresetsFile, Write("short.Allddt", good.substr(0, digits))), PresetLoadResult::FormatError);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"File format error!"}) << digits;
+        EXPECT_TRUE(Take() == before);
+        EXPECT_EQ(imageWrites, 0);
     }
 }
 

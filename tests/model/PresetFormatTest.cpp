@@ -114,8 +114,16 @@ TEST(PresetFormatTest, SinglePresetRejections)
         {"number too long", with(5, std::to_string(259 ^ 5) + " 99999999999999999999"), false},
         {"empty line", with(400, ""), false},
         {"check line not a number", with(843, "CCCCK: -"), false},
+        {"value with a plus sign", with(5, std::to_string(259 ^ 5) + " +" + std::to_string(1003 ^ 5)), true},
+        {"check as a signed remainder after a plus and a minus",
+         with(843, "CCCCK: +-" + std::to_string(256 - check)), false},
+        {"check with two minus signs", with(843, "CCCCK: --" + std::to_string(256 - check)), false},
         {"overlong line", with(7, std::string(100000, '7')), false},
     };
+    // "+-7" is no number, even where reading it as -7 would make the check hold.
+    auto plusMinus = with(5, std::to_string(259 ^ 5) + " +-7");
+    plusMinus[843] = "CCCCK: " + std::to_string(ExpectedCheck(images.FileSum() - 1003 + (-7 ^ 5)));
+    cases.push_back({"a value of +-7 with a check to match", plusMinus, false});
     for (const Case& c : cases) {
         const int last = static_cast<int>(c.lines.size()) - 1;
         EXPECT_EQ(DecodePresetLines(c.lines, last).has_value(), c.accepted) << c.what;
@@ -196,12 +204,14 @@ TEST(PresetFormatTest, AllPresetsDecode)
     EXPECT_TRUE(DecodeAllPresets(text + "F", previous, images.dev).checkValid);
     EXPECT_TRUE(DecodeAllPresets(text + "ZZ", previous, images.dev).checkValid);
 
-    // A short text leaves the rest of the image as it was, and no longer checks.
-    const AllPresetsDecoded shortRead = DecodeAllPresets(text.substr(0, 100), previous, images.dev);
-    EXPECT_TRUE(shortRead.validHex);
-    EXPECT_TRUE(shortRead.headerValid);
-    EXPECT_FALSE(shortRead.checkValid);
-    EXPECT_EQ(shortRead.image[50], 0xAA);
+    // A text short of the whole image, by as little as one digit, is not decoded at all.
+    for (const std::size_t digits : {std::size_t{0}, std::size_t{100}, text.size() - 1}) {
+        const AllPresetsDecoded shortRead = DecodeAllPresets(text.substr(0, digits), previous, images.dev);
+        EXPECT_FALSE(shortRead.complete) << digits;
+        EXPECT_FALSE(shortRead.checkValid) << digits;
+        EXPECT_EQ(shortRead.image, previous) << digits;
+    }
+    EXPECT_TRUE(read.complete);
 
     std::string bad = text;
     bad[3000] = 'g';
