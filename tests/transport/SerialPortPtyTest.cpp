@@ -374,6 +374,79 @@ TEST_F(SerialPtyTest, ArrivalAlreadyReadGivesNoCall)
     EXPECT_EQ(counts, std::vector<int32_t>{5});
 }
 
+TEST_F(SerialPtyTest, TheEventCharacterRaisesRxFlag)
+{
+    struct Case {
+        uint8_t eventChar;
+        std::string bytes;
+        int flags;
+    };
+    const Case cases[] = {{0, std::string("ab\0c", 4), 1}, {0, "abc", 0}, {'x', std::string("x\0x", 3), 1}, {'x', "abc", 0}};
+    for (const Case& c : cases) {
+        int flags = 0, arrivals = 0;
+        port.SetEventChar(c.eventChar);
+        port.OnRxFlag = [&](ui::TObject*) { ++flags; };
+        port.OnRxChar = [&](ui::TObject*, int32_t count) {
+            ++arrivals;
+            std::string got;
+            port.ReadString(got, count);
+        };
+        port.Open();
+        pty.Write(c.bytes);
+        ASSERT_TRUE(ServeWhile([&] { return arrivals > 0; }, 2000));
+        ServeFor(50);
+        EXPECT_EQ(flags, c.flags) << int(c.eventChar) << " " << c.bytes.size();
+        port.Close();
+    }
+}
+
+TEST_F(SerialPtyTest, AWriteRaisesTxEmptyOnceItHasGoneOut)
+{
+    int empties = 0;
+    port.SetEvents(AllSerialEvents);
+    port.OnTxEmpty = [&](ui::TObject*) { ++empties; };
+    port.Open();
+    ServeFor(50);
+    EXPECT_EQ(empties, 0) << "nothing written yet";
+    EXPECT_EQ(port.WriteString("frame"), 5);
+    ASSERT_TRUE(ServeWhile([&] { return empties == 1; }, 2000));
+    ServeFor(50);
+    EXPECT_EQ(empties, 1);
+    EXPECT_EQ(pty.Read(5), "frame");
+
+    // Not watched: no event, however much is written.
+    port.Close();
+    port.SetEvents(AllSerialEvents & ~EventSet(evTxEmpty));
+    port.Open();
+    port.WriteString("more");
+    ServeFor(50);
+    EXPECT_EQ(empties, 1);
+}
+
+TEST_F(SerialPtyTest, FillingTheInputQueuePast80PercentRaisesRx80Full)
+{
+    int full = 0;
+    port.OnRx80Full = [&](ui::TObject*) { ++full; };
+    port.Open();  // input size 1024: 80 % is 819.2 bytes
+    auto arrive = [&](size_t n) {
+        const int32_t before = port.BytesWaiting();
+        pty.Write(std::string(n, 'z'));
+        ASSERT_TRUE(ServeWhile([&] { return port.BytesWaiting() == before + int32_t(n); }, 2000));
+        ServeFor(30);
+    };
+    arrive(800);
+    EXPECT_EQ(full, 0);
+    arrive(100);
+    EXPECT_EQ(full, 1);
+    arrive(50);
+    EXPECT_EQ(full, 1) << "once per filling";
+    std::string got;
+    EXPECT_EQ(port.ReadString(got, 950), 950);
+    arrive(10);
+    arrive(900);
+    EXPECT_EQ(full, 2) << "again after it was read below";
+}
+
 TEST_F(SerialPtyTest, NoEventsNoThread)
 {
     int calls = 0;
