@@ -1,13 +1,19 @@
 // The device-change watcher over inotify on a temporary /dev folder.
+#include "platform/hid/HidChangeSource.h"
 #include "platform/hid/HidChangeWatcher.h"
 #include "platform/hid/HidSystem.h"
 #include "tests/support/FakeHidTree.h"
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -34,25 +40,49 @@ protected:
     std::atomic<int> notices{0};
 };
 
+// Timing-free: each burst is made while the watcher is held inside its previous report, so every
+// notice of the burst waits in the source before the watcher looks, whatever the load.
 TEST_F(HidChangeWatcherTest, ReportsOnceAtStartThenOncePerBurstOfHidrawNodes)
 {
-    hid::ChangeWatcher watcher([this](const std::atomic<bool>&) { ++notices; });
+    std::mutex mutex;
+    std::condition_variable released;
+    int heldAt = 1;  // the report that waits until the test lets it go; the first is held from the start
+    hid::ChangeWatcher watcher([&](const std::atomic<bool>&) {
+        std::unique_lock lock(mutex);
+        ++notices;
+        released.wait(lock, [&] { return notices != heldAt; });
+    });
+    auto releaseAndHold = [&](int next) {
+        std::lock_guard lock(mutex);
+        heldAt = next;
+        released.notify_all();
+    };
     ASSERT_TRUE(WaitFor(1));
-    for (int i = 0; i < 5; ++i) {  // 5 nodes 20 ms apart: one burst
+    for (int i = 0; i < 5; ++i)
         Touch("hidraw" + std::to_string(i));
-        std::this_thread::sleep_for(20ms);
-    }
+    releaseAndHold(2);
     ASSERT_TRUE(WaitFor(2));
-    std::this_thread::sleep_for(150ms);
-    EXPECT_EQ(notices, 2);
-
-    Touch("ttyUSB0");
-    Touch("event3");
-    std::this_thread::sleep_for(150ms);
-    EXPECT_EQ(notices, 2) << "other nodes are no HID change";
-
+    EXPECT_EQ(notices, 2) << "five nodes, one burst, one report";
     std::remove((tree.DevRoot() + "/hidraw2").c_str());
+    releaseAndHold(0);
     EXPECT_TRUE(WaitFor(3));
+    EXPECT_EQ(notices, 3);
+}
+
+TEST_F(HidChangeWatcherTest, OnlyHidrawNodesAreAChange)
+{
+    auto source = hid::ChangeSource::Open(hid::ChangeSourceKind::DevInotify, tree.DevRoot());
+    ASSERT_NE(source, nullptr);
+    struct Case {
+        std::string node;
+        bool change;
+    };
+    for (const Case& c : {Case{"ttyUSB0", false}, Case{"event3", false}, Case{"hidraw7", true}}) {
+        Touch(c.node);  // the notice is queued when the file exists
+        pollfd p{source->Fd(), POLLIN, 0};
+        ASSERT_EQ(poll(&p, 1, 0), 1) << c.node;
+        EXPECT_EQ(source->Drain(), c.change) << c.node;
+    }
 }
 
 TEST_F(HidChangeWatcherTest, StopsPromptlyWhileWaiting)

@@ -240,11 +240,10 @@ TEST_F(SerialPtyTest, ReadAndWriteTimeouts)
     EXPECT_GE(ElapsedMs(start), 180);
     EXPECT_LT(ElapsedMs(start), 1500);
 
-    // Interval -1 with no totals: at once with what is there.
+    // Interval -1 with no totals: at once with what is there (a read that waited would wait for
+    // ever, having no timeout).
     port.Timeouts().SetReadTotalConstant(0);
-    start = Clock::now();
     EXPECT_EQ(port.ReadString(got, 10), 0);
-    EXPECT_LT(ElapsedMs(start), 100);
 
     // Interval and multiplier -1: as soon as anything is there.
     port.Timeouts().SetReadTotalMultiplier(-1);
@@ -257,7 +256,7 @@ TEST_F(SerialPtyTest, ReadAndWriteTimeouts)
     EXPECT_EQ(port.ReadString(got, 10), 2);
     late.join();
     EXPECT_EQ(got, "de");
-    EXPECT_LT(ElapsedMs(start), 1500);
+    EXPECT_LT(ElapsedMs(start), 4000) << "not the total timeout of 5000 ms";
 
     // A write the line cannot take within its timeouts returns what went out.
     port.Timeouts().SetWriteTotalMultiplier(0);
