@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QStringList>
 
 namespace ui {
@@ -21,11 +24,27 @@ QWidget* DialogOwner()
     return QApplication::activeWindow();
 }
 
+// Room the title bar takes besides the caption: the window menu and close button, and margins.
+constexpr int TitleBarExtra = 120;
+
+// A message box sizes itself to its text; a caption wider than that would be cut in the title bar.
+// A spacer across the box's grid makes the box at least as wide as its caption needs.
+void FitCaption(QMessageBox& box)
+{
+    QFont title = box.font();
+    title.setBold(true);  // title bars commonly draw their caption bold
+    const int needed = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + TitleBarExtra;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 class QtDialogs : public DialogService {
 public:
     void MessageBox(const std::string& caption, const std::string& text) override
     {
         QMessageBox box(QMessageBox::NoIcon, Q(caption), Q(text), QMessageBox::Ok, DialogOwner());
+        FitCaption(box);
         box.exec();
     }
 
@@ -34,6 +53,7 @@ public:
         QMessageBox box(QMessageBox::Question, Q(caption), Q(text),
                         QMessageBox::Yes | QMessageBox::No, DialogOwner());
         box.setEscapeButton(QMessageBox::No);
+        FitCaption(box);
         return box.exec() == QMessageBox::Yes;
     }
 

@@ -132,6 +132,45 @@ TEST_F(QtDialogsTest, QuestionAnswersYesNoAndEscapeMeansNo)
     EXPECT_FALSE(ui::Dialogs().AskYesNo("Confirm", "q"));
 }
 
+// Boxes are wide enough for their whole caption (drawn bold in the title bar, beside its buttons)
+// and their text, in both languages.
+TEST_F(QtDialogsTest, BoxesAreWideEnoughForTheirCaptionAndText)
+{
+    ui::Application().SetTitle("Software[Velmora]");
+    struct Case {
+        std::function<void()> show;
+        const char* caption;
+        const char* text;
+    };
+    const Case cases[] = {
+        {[] { ui::Dialogs().MessageBox("Confirm", "Connection failed!"); }, "Confirm", "Connection failed!"},
+        {[] { ui::Dialogs().MessageBox("提示", "连接失败!"); }, "提示", "连接失败!"},
+        {[] { ui::Dialogs().ShowMessage("OK"); }, "Software[Velmora]", "OK"},
+        {[] { ui::Dialogs().ShowMessage("数据包丢失数据"); }, "Software[Velmora]", "数据包丢失数据"},
+        {[] { ui::Dialogs().AskYesNo("A caption much longer than the question", "Reset?"); },
+         "A caption much longer than the question", "Reset?"},
+        {[] { ui::Dialogs().AskYesNo("提示", "恢复出厂设置?"); }, "提示", "恢复出厂设置?"},
+    };
+    for (const Case& c : cases) {
+        int width = 0, captionWidth = 0, textWidth = 0;
+        std::string shownCaption;
+        WhenOpen([&](QMessageBox& box) {
+            QFont bold = box.font();
+            bold.setBold(true);
+            captionWidth = QFontMetrics(bold).horizontalAdvance(QString::fromStdString(c.caption));
+            textWidth = box.fontMetrics().horizontalAdvance(QString::fromStdString(c.text));
+            width = box.width();
+            shownCaption = box.windowTitle().toStdString();
+            box.buttons().front()->click();
+        });
+        c.show();
+        EXPECT_EQ(shownCaption, c.caption);
+        EXPECT_GT(captionWidth, 0) << c.caption;
+        EXPECT_GE(width, captionWidth + 100) << c.caption << ": the caption and the title bar's buttons";
+        EXPECT_GT(width, textWidth) << c.text;
+    }
+}
+
 TEST_F(QtDialogsTest, MessagesShowTheirCaptionAndTimersRunMeanwhile)
 {
     ui::Application().SetTitle("Software[Velmora]");
