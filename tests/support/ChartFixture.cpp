@@ -1,4 +1,5 @@
 #include "tests/support/ChartFixture.h"
+#include "tests/support/ProgramState.h"
 
 #include <QImage>
 #include <cstdint>
@@ -56,7 +57,7 @@ ChartContext ContextOf(ChartWindow& w, int markers)
 
 void ResetGraphs()
 {
-    ResetModel();
+    ResetProgramState();
     ResetChartFrame();
     ResetCurveArrays();
     ResetFilterCurves();

@@ -16,6 +16,7 @@
 #include "model/ParamImages.h"
 #include "model/TextHelpers.h"
 #include "platform/ui/Application.h"
+#include "tests/support/ProgramState.h"
 
 #include <gtest/gtest.h>
 
@@ -65,8 +66,9 @@ protected:
     void SetUp() override
     {
         ui::Application().Initialize();
-        ResetModel();
-        ResetTextState();
+        // Fresh process-wide state, whatever the tests before this one in the process left: a
+        // refresh would otherwise walk the control tables and model hooks of windows now gone.
+        ResetProgramState();
         ResetChartFrame();
         ResetCurveArrays();
         ResetLimiterGraph();
