@@ -3,6 +3,7 @@
 #include "windows/Form8.h"
 
 #include "windows/Binding.h"
+#include "windows/ValueEditInput.h"
 
 #include "model/ControlTables.h"
 #include "model/ModelHooks.h"
@@ -12,24 +13,17 @@
 #include "model/ValueKinds.h"
 #include "platform/ui/Dialogs.h"
 
-namespace {
+using editors::IsStepDownKey;
+using editors::IsStepUpKey;
+using editors::StoredText;
+using editors::StoredValue;
 
-int32_t StoredValue(ParamCode code)
-{
-    return InShownImage(code) ? Model().ShownParams[code / 256][code % 256] : 0;
-}
+namespace {
 
 void SendChange(ParamCode code, int32_t value)
 {
     if (ModelHook().ParamChanged)
         ModelHook().ParamChanged(code, value);
-}
-
-// The text an edit shows for the value stored at its code.
-std::string StoredText(ui::TControl& edit)
-{
-    const ParamCode code = ResolveQSlot(edit.Tag());
-    return EvaluateKind(ValueKindOf(&edit), DisplayApply, StepNone, StoredValue(code), ContextForCode(code)).Text;
 }
 
 // Applies the active edit's text without sending it; a value that this changes is then sent once,
@@ -70,8 +64,6 @@ void StepEditOfTag(ui::TObject* sender, int step)
     StepActiveEdit(step);
 }
 
-bool IsStepUpKey(uint16_t key) { return key == ui::VK_UP || key == ui::VK_RIGHT; }
-bool IsStepDownKey(uint16_t key) { return key == ui::VK_DOWN || key == ui::VK_LEFT; }
 
 } // namespace
 
@@ -126,10 +118,7 @@ void TForm8::ChnFreEdit1KeyPress(ui::TObject* Sender, char32_t& Key)
     if (!edit)
         return;
     SetActiveEdit(edit);
-    const bool kept = Key == U'\b' || Key == U'\r' || Key == U'-' || Key == U'.' || (Key >= U'0' && Key <= U'9');
-    if (!kept)
-        Key = 0;
-    else if (Key == U'\r')
+    if (editors::KeepValueKey(Key))
         ChnFreEdit1Exit(Sender);
 }
 
@@ -148,24 +137,7 @@ void TForm8::ChnFreEdit1KeyDown(ui::TObject* Sender, uint16_t& Key, ui::TShiftSt
 
 void TForm8::ChnFreEdit1Exit(ui::TObject* Sender)
 {
-    auto* edit = dynamic_cast<ui::TControl*>(Sender);
-    if (!edit)
-        return;
-    ControlTableSet& t = ControlTables();
-    if (t.ActiveEdit == edit) {
-        StepActiveEdit(StepNone);
-        return;
-    }
-    // Another edit was made active before the focus left this one (a click on a marker or a spin
-    // button): this edit's own text is applied, against the text of its stored value.
-    ParamModel& m = Model();
-    ui::TControl* const active = t.ActiveEdit;
-    const std::string activeText = m.LastEditText;
-    t.ActiveEdit = edit;
-    m.LastEditText = StoredText(*edit);
-    StepActiveEdit(StepNone);
-    t.ActiveEdit = active;
-    m.LastEditText = activeText;
+    editors::ApplyLeftEdit(dynamic_cast<ui::TControl*>(Sender));
 }
 
 void TForm8::FormMouseWheel(ui::TObject* Sender, ui::TShiftState, int WheelDelta, ui::TPoint, bool& Handled)

@@ -1,5 +1,7 @@
 #include "windows/StepButtonWindow.h"
 
+#include "windows/ValueEditInput.h"
+
 #include "model/ControlTables.h"
 #include "model/ValueEngine.h"
 
@@ -102,8 +104,8 @@ void StepButtonWindow::FormShortCut(uint16_t Key, ui::TShiftState, bool& Handled
 
 void StepButtonWindow::ArrowKeyAsStepButton(uint16_t key)
 {
-    if (key == ui::VK_UP || key == ui::VK_RIGHT)
+    if (editors::IsStepUpKey(key))
         add_->Click();
-    else if (key == ui::VK_DOWN || key == ui::VK_LEFT)
+    else if (editors::IsStepDownKey(key))
         reduce_->Click();
 }

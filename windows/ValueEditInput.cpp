@@ -15,16 +15,38 @@ bool KeepValueKey(char32_t& key)
     return key == Enter;
 }
 
-bool ApplyLeftEdit(TFrEdit* edit)
+bool IsStepUpKey(uint16_t key) { return key == ui::VK_UP || key == ui::VK_RIGHT; }
+bool IsStepDownKey(uint16_t key) { return key == ui::VK_DOWN || key == ui::VK_LEFT; }
+
+int32_t StoredValue(ParamCode code)
+{
+    return InShownImage(code) ? Model().ShownParams[code / 256][code % 256] : 0;
+}
+
+std::string StoredText(const ui::TControl& edit)
+{
+    const ParamCode code = ResolveQSlot(edit.Tag());
+    return EvaluateKind(ValueKindOf(&edit), DisplayApply, StepNone, StoredValue(code), ContextForCode(code)).Text;
+}
+
+bool ApplyLeftEdit(ui::TControl* edit)
 {
     if (!edit)
         return false;
-    ui::TControl* active = ControlTables().ActiveEdit;
-    SetActiveEdit(edit);
     const bool applies = !edit->Text().empty();
+    ControlTableSet& t = ControlTables();
+    if (t.ActiveEdit == edit) {
+        StepActiveEdit(StepNone);
+        return applies;
+    }
+    ParamModel& m = Model();
+    ui::TControl* const active = t.ActiveEdit;
+    const std::string activeText = m.LastEditText;
+    t.ActiveEdit = edit;
+    m.LastEditText = StoredText(*edit);
     StepActiveEdit(StepNone);
-    if (active != edit)
-        SetActiveEdit(active);
+    t.ActiveEdit = active;
+    m.LastEditText = activeText;
     return applies;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
-// What the value edits of the delay, limiter and gain windows share: the characters they take and
-// what leaving one does.
-#include "controls/framed/FrEdit.h"
+// What the value edits of the editor windows share: the characters they take, the keys that step
+// them, the text of the value they hold and what leaving one does.
+#include "model/ParamImages.h"
+#include "platform/ui/Controls.h"
+
+#include <cstdint>
+#include <string>
 
 namespace editors {
 
@@ -9,9 +13,19 @@ namespace editors {
 // True for Enter.
 bool KeepValueKey(char32_t& key);
 
-// Leaving an edit applies its own text (an empty one gets its last text back), even when another
-// edit became ActiveEdit meanwhile (a handle drag does not move the focus); that one stays
-// ActiveEdit. True when the edit held a text to apply.
-bool ApplyLeftEdit(TFrEdit* edit);
+// Up and Right step up, Down and Left step down.
+bool IsStepUpKey(uint16_t key);
+bool IsStepDownKey(uint16_t key);
+
+// The value stored at a code of the shown image (0 outside it), and the text an edit shows for the
+// value stored at its code.
+int32_t StoredValue(ParamCode code);
+std::string StoredText(const ui::TControl& edit);
+
+// Leaving an edit applies its own text (an empty one, or one that is no number, gets its last text
+// back). When another edit became ActiveEdit meanwhile (a marker or handle drag, a spin button, none
+// of which takes the focus), the edit is applied against the text of its stored value and the
+// other one stays ActiveEdit with its own last text. True when the edit held a text to apply.
+bool ApplyLeftEdit(ui::TControl* edit);
 
 } // namespace editors

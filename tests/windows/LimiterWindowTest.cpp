@@ -231,6 +231,41 @@ TEST_F(LimiterWindow, DraggingTheEndSetsTheRatio)
     }
 }
 
+// A handle drag makes the threshold edit active without taking the focus from the edit being
+// typed in; leaving that edit then applies its own text (or brings back its own value's text)
+// and leaves the threshold edit active.
+TEST_F(LimiterWindow, LeavingAnEditAfterAHandleDragAppliesThatEdit)
+{
+    const struct {
+        const char* typed;
+        int attack;  // ms, sent
+        const char* shown;
+        int kneeX;  // where the knee is dragged: a threshold other than the one before
+    } cases[] = {{"50", 50, "50.0ms", 40}, {"", 10, "10.0ms", 120}, {"1.2.3", 10, "10.0ms", 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TypeValue(limiter.Chn2LimitAttackEdit, "10", Commit::Enter, nullptr);
+        limiter.Chn2LimitAttackEdit->SelectAll();
+        test::Type(limiter.Chn2LimitAttackEdit, c.typed);
+        if (!*c.typed)
+            test::Key(limiter.Chn2LimitAttackEdit, Qt::Key_Backspace, Qt::NoModifier, "\b");
+        test::Press(limiter.PImage1, 6, 6);
+        DragAcrossTo(c.kneeX);
+        test::Release(limiter.PImage1, 6, 6);
+        ASSERT_EQ(ControlTables().ActiveEdit, limiter.Chn2LimitGainEdit);
+        const size_t mark = Settled();
+        test::Focus(limiter.Chn2LimitSW);
+        EXPECT_EQ(limiter.Chn2LimitAttackEdit->Text(), c.shown);
+        std::vector<SimWrite> expected;
+        if (*c.typed == '5')
+            expected.push_back({Code(2, OutLimiterAttack), c.attack});
+        EXPECT_EQ(WritesOf(Code(2, OutLimiterAttack), mark), expected);
+        EXPECT_EQ(Model().DevParams[6][OutLimiterAttack], c.attack);
+        EXPECT_EQ(ControlTables().ActiveEdit, limiter.Chn2LimitGainEdit);
+        EXPECT_EQ(WritesOf(Code(2, OutLimiterThreshold), mark), std::vector<SimWrite>{});
+    }
+}
+
 // At a threshold of 45 both handles sit at the right edge; a ratio drag finds q = 0 and sends
 // nothing new.
 TEST_F(LimiterWindow, AtTheTopThresholdARatioDragDividesByNoZero)
