@@ -3,8 +3,8 @@
 // dragged across (the handle move, the threshold applied and sent, the 253 x 253 graph redrawn)
 // and a gain fader dragged (the edit, the images, the change queue). Prints the median and the best
 // time per move against the aim of 2 ms. Then, in virtual time, a continuous fader drag of one
-// position every 5 ms: the frames on the wire against the position changes (one write per
-// acknowledgement, the last value always sent).
+// position every 5 ms and every 1 ms: the frames on the wire against the position changes (one
+// write per acknowledgement, the last value always sent).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -85,25 +85,26 @@ int main()
                app.Advance(5);
            }, rounds));
 
-    // Frames on the wire for a continuous drag, in virtual time.
+    // Frames on the wire for a continuous drag over the whole range, in virtual time, at two speeds.
     const int code = 5 * 256 + OutGain;
-    fader.SetPosition(0);
-    app.Advance(500);
-    const size_t mark = app.Mark();
-    int changes = 0;
-    for (int position = 1; position <= 550; ++position, ++changes) {
-        fader.SetPosition(position);
-        app.Advance(5);
-    }
-    app.Advance(500);
-    int frames = 0, last = -1;
-    for (const SimWrite& w : app.Writes(mark))
-        if (w.Code == code) {
-            ++frames;
-            last = w.Value;
+    for (int msPerPosition : {5, 1}) {
+        fader.SetPosition(0);
+        app.Advance(500);
+        const size_t mark = app.Mark();
+        for (int position = 1; position <= 550; ++position) {
+            fader.SetPosition(position);
+            app.Advance(msPerPosition);
         }
-    std::printf("continuous fader drag, one position per 5 ms: %d frames on the wire for %d position changes, "
-                "last value %d (%s)\n",
-                frames, changes, last, last == 550 ? "the last position" : "NOT the last position");
+        app.Advance(500);
+        int frames = 0, last = -1;
+        for (const SimWrite& w : app.Writes(mark))
+            if (w.Code == code) {
+                ++frames;
+                last = w.Value;
+            }
+        std::printf("continuous fader drag, one position per %d ms: %d frames on the wire for 550 position changes, "
+                    "last value %d (%s)\n",
+                    msPerPosition, frames, last, last == 550 ? "the last position" : "NOT the last position");
+    }
     return 0;
 }
