@@ -238,6 +238,33 @@ TEST_F(MainRouting, TheTimerRunsFromPressToReleaseAndEachTickDrawsTheBandToTheMo
     test::Release(Out(3), 5, 5);
 }
 
+// A drop reaches the wire in the call that makes it when the link is idle, and within one service
+// tick when a write is still waiting for its acknowledgement.
+TEST_F(MainRouting, ADropGoesOnTheWireAtOnceOrWithinOneServiceTick)
+{
+    constexpr int64_t ServiceTickMs = 20;
+    ASSERT_TRUE(app.AdvanceUntil([] { return Link().AckFlag == 1 && Link().ParamQueue.Empty(); }, 5000));
+    size_t mark = app.Mark();
+    Drop(In(1), Inside(Out(2)));
+    EXPECT_EQ(app.Writes(mark), (std::vector<SimWrite>{{1795, 1}}));
+
+    ASSERT_TRUE(app.AdvanceUntil([] { return Link().AckFlag == 1 && Link().ParamQueue.Empty(); }, 5000));
+    app.Comm().ParamChanged(26, 1);  // in flight
+    mark = app.Mark();
+    Drop(In(2), Inside(Out(3)));
+    const int64_t dropped = app.Clock.Now();
+    const SimWrite route{RouteCode(2, 3), 1};
+    const auto sent = [&] {
+        for (const SimWrite& w : app.Writes(mark))
+            if (w == route)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(sent());
+    ASSERT_TRUE(app.AdvanceUntil(sent, 1000));
+    EXPECT_LE(app.Clock.Now() - dropped, ServiceTickMs);
+}
+
 // In the configuration of 2 inputs and 4 outputs input C and output 5 are hidden; C even lies
 // inside the image's box. A drop there routes nothing.
 TEST(MainRoutingConfiguration, PointsTheConfigurationLacksAreNoTargets)
