@@ -51,10 +51,12 @@ void CreateChartPanels(ui::TForm* form, TSkPanel*& outer, TSkPanel*& inner, ui::
 {
     outer = Place<TSkPanel>(form, form, "EQSkPanel", ChartLeft, ChartTop, ChartWidth, ChartHeight);
     outer->SetColor(ui::clBlack);
-    outer->SetBevelOuter(ui::bvNone);
+    outer->SetBevelOuter(ui::bvLowered);
+    outer->SetBorderColor(ui::clGray);
     inner = Place<TSkPanel>(form, outer, "SkPanel2", ImageLeft, ImageTop, ImageWidth, ImageHeight);
-    inner->SetColor(ui::clBlack);
+    inner->SetColor(ui::clGray);
     inner->SetBevelOuter(ui::bvNone);
+    inner->SetBorderColor(ui::clSilver);
     image = Place<ui::TImage>(form, inner, "Image1", 0, 0, ImageWidth, ImageHeight);
     image->Picture().Bitmap().SetSize(ImageWidth, ImageHeight);
 }

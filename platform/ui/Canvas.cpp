@@ -719,6 +719,8 @@ void TCanvas::IntersectDeviceClip(const QRegion& add)
 {
     if (s_->clipped) {
         s_->clip = s_->clip.intersected(add);
+    } else if (!s_->image && !(s_->external && s_->externalClipped)) {
+        s_->clip = add;  // a painter without bounds of its own: nothing else limits it
     } else {
         const TRect whole = ClipRect();
         s_->clip = add.intersected(QRegion(ToQRect(whole).translated(origin_.X, origin_.Y)));

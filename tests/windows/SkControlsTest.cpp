@@ -112,6 +112,9 @@ TEST_F(SkControls, StyledBoxAndPanelFillTheirColourInsideTheirBorder)
     panel->SetBevelOuter(ui::bvNone);
     panel->SetColor(ui::clBlack);
     panel->SetBorderColor(ui::clGray);
+    EXPECT_EQ(PixelAt(panel, 0, 30), ui::clBlack);  // no border without a border width
+    EXPECT_EQ(PixelAt(panel, 40, 30), ui::clBlack);
+    panel->SetBorderWidth(1);
     EXPECT_EQ(PixelAt(panel, 0, 30), ui::clGray);
     EXPECT_EQ(PixelAt(panel, 40, 30), ui::clBlack);
 }

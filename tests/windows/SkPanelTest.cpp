@@ -1,0 +1,295 @@
+// The styled panel probed on its own image: background, border and shadow, bevels, pictures,
+// status bar, size grip, text placement; sizing to the text, bounds saving, copies and settings.
+#include <QTemporaryDir>
+
+#include "controls/skinned/CaptionShades.h"
+#include "controls/skinned/SkPanel.h"
+#include "platform/ui/Exceptions.h"
+#include "platform/ui/IniStore.h"
+#include "tests/windows/FrControlFixture.h"
+
+namespace {
+
+using namespace SkPanel;
+
+class SkPanelTest : public FrControlFixture {
+protected:
+    TSkPanel* Panel(int width = 120, int height = 80)
+    {
+        auto* p = Make<TSkPanel>(10, 10, width, height);
+        p->SetBevelOuter(ui::bvNone);
+        return p;
+    }
+    ui::TColor At(ui::TControl* c, int x, int y) { return PixelAt(c, x, y); }
+};
+
+TEST_F(SkPanelTest, TheSystemsLookIsAFilledLoweredPanelWithoutFrames)
+{
+    auto* p = Panel();
+    p->SetColor(ui::clBlack);
+    p->SetBevelOuter(ui::bvLowered);
+    p->SetBorderColor(ui::clGray);
+    EXPECT_EQ(At(p, 0, 0), ui::ColorToRGB(ui::clBtnShadow));
+    EXPECT_EQ(At(p, 119, 79), ui::ColorToRGB(ui::clBtnHighlight));
+    EXPECT_EQ(At(p, 1, 1), ui::clBlack);
+    EXPECT_EQ(At(p, 60, 40), ui::clBlack);
+    EXPECT_EQ(At(p, 118, 78), ui::clBlack);
+    // A border only with a border width; a frame in Color only without a border colour.
+    p->SetBorderWidth(1);
+    EXPECT_EQ(At(p, 1, 40), ui::clBlack);
+    EXPECT_EQ(At(p, 0, 40), ui::ColorToRGB(ui::clBtnShadow));
+    p->SetBevelOuter(ui::bvNone);
+    EXPECT_EQ(At(p, 0, 40), ui::clGray);
+    p->SetBorderWidth(0);
+    p->SetBevelOuter(ui::bvRaised);
+    p->SetColor(ui::clRed);
+    p->SetColorTo(ui::clBlue);
+    p->SetBorderColor(ui::clNone);
+    EXPECT_EQ(At(p, 0, 40), ui::ColorToRGB(ui::clBtnHighlight));
+    EXPECT_EQ(At(p, 1, 40), ui::clRed);  // the 1-pixel frame in Color over the gradient
+    EXPECT_EQ(At(p, 118, 40), ui::clRed);
+}
+
+TEST_F(SkPanelTest, GradientsRunTopToBottomOrLeftToRightAndMirrorInHalves)
+{
+    auto* p = Panel(64, 64);
+    p->SetColor(ui::clBlack);
+    p->SetColorTo(ui::RGB(248, 0, 0));
+    EXPECT_EQ(At(p, 30, 0), ui::clBlack);
+    EXPECT_EQ(At(p, 30, 2), ui::RGB(8, 0, 0));  // 32 bands of 2 pixels, top to bottom
+    EXPECT_EQ(At(p, 0, 63), ui::RGB(240, 0, 0));
+    p->SetGradientDirection(gdHorizontal);
+    EXPECT_EQ(At(p, 2, 60), ui::RGB(8, 0, 0));
+    EXPECT_EQ(At(p, 63, 0), ui::RGB(240, 0, 0));
+    p->SetColorTo(ui::clRed);
+    p->SetColor(ui::clRed);
+    p->SetColorMirror(ui::clBlue);
+    p->SetColorMirrorTo(ui::clBlue);
+    EXPECT_EQ(At(p, 31, 10), ui::clRed);
+    EXPECT_EQ(At(p, 32, 10), ui::clBlue);
+    p->SetGradientDirection(gdVertical);
+    EXPECT_EQ(At(p, 10, 31), ui::clRed);
+    EXPECT_EQ(At(p, 10, 32), ui::clBlue);
+}
+
+TEST_F(SkPanelTest, BorderShadowDrawsTwoMixedLines)
+{
+    auto* p = Panel(60, 40);
+    p->SetColor(ui::clWhite);
+    p->SetBorderColor(ui::clBlack);
+    p->SetBorderWidth(1);
+    p->SetBorderShadow(true);
+    EXPECT_EQ(At(p, 0, 0), ui::clBlack);
+    EXPECT_EQ(At(p, 57, 10), ui::clBlack);  // the rectangle ends 2 short of the right edge
+    EXPECT_EQ(At(p, 58, 10), BlendColor(ui::clBlack, ui::clBtnFace, 50));
+    EXPECT_EQ(At(p, 59, 10), BlendColor(ui::clBlack, ui::clBtnFace, 20));
+    EXPECT_EQ(At(p, 10, 38), BlendColor(ui::clBlack, ui::clBtnFace, 50));
+    EXPECT_EQ(At(p, 10, 39), BlendColor(ui::clBlack, ui::clBtnFace, 20));
+}
+
+TEST_F(SkPanelTest, BackgroundPicturePositionsWithBothCaptions)
+{
+    ui::TBitmap picture(10, 6);
+    picture.Canvas().Brush().SetColor(ui::clRed);
+    picture.Canvas().FillRect(ui::Rect(0, 0, 10, 6));
+    struct Case {
+        TBackGroundPosition position;
+        TCaptionPosition caption;
+        ui::TPoint red, white;
+    } cases[] = {
+        {bpTopLeft, cpTop, {1, 20}, {12, 20}},         // below a 20-pixel caption
+        {bpTopRight, cpTop, {110, 20}, {100, 20}},     // x 109: right edge less the picture and BevelWidth
+        {bpBottomLeft, cpTop, {0, 75}, {0, 70}},       // y 73: Height - h - BevelWidth
+        {bpBottomRight, cpTop, {110, 75}, {100, 75}},
+        {bpCenter, cpTop, {60, 49}, {50, 40}},
+        {bpStretched, cpTop, {118, 78}, {}},
+        {bpTiled, cpTop, {115, 75}, {}},
+        {bpTopLeft, cpLeft, {20, 0}, {31, 0}},         // right of a left caption: 2 + 20 - 2
+        {bpTopRight, cpLeft, {110, 0}, {100, 0}},
+    };
+    for (const Case& c : cases) {
+        auto* p = Panel();
+        p->SetColor(ui::clWhite);
+        p->Caption().SetPosition(c.caption);
+        p->Caption().SetVisible(true);
+        p->Caption().SetColor(ui::clNavy);
+        p->SetBackground(picture);
+        p->SetBackgroundPosition(c.position);
+        EXPECT_EQ(At(p, c.red.X, c.red.Y), ui::clRed) << c.position << " " << c.caption;
+        if (c.white.X || c.white.Y) {
+            EXPECT_EQ(At(p, c.white.X, c.white.Y), ui::clWhite) << c.position << " " << c.caption;
+        }
+        delete p;
+    }
+    // A picture larger than the panel starts at the area's top-left and is not tiled again.
+    ui::TBitmap large(300, 200);
+    large.Canvas().Brush().SetColor(ui::clRed);
+    large.Canvas().FillRect(ui::Rect(0, 0, 300, 200));
+    large.Canvas().Brush().SetColor(ui::clLime);
+    large.Canvas().FillRect(ui::Rect(0, 0, 5, 5));
+    for (TBackGroundPosition position : {bpTiled, bpCenter, bpTopRight, bpBottomRight}) {
+        auto* p = Panel();
+        p->SetBackground(large);
+        p->SetBackgroundPosition(position);
+        EXPECT_EQ(At(p, 0, 0), ui::clLime) << position;
+        EXPECT_EQ(At(p, 100, 70), ui::clRed) << position;
+        delete p;
+    }
+}
+
+TEST_F(SkPanelTest, StatusBarInBothLayoutsAndTheSizeGrip)
+{
+    auto* p = Panel(100, 60);
+    p->SetColor(ui::clWhite);
+    p->StatusBar().SetVisible(true);
+    p->StatusBar().SetColor(ui::clRed);
+    // k2 = 1: (1, 60 - 18 - 1, 99, 59).
+    EXPECT_EQ(At(p, 1, 41), ui::clRed);
+    EXPECT_EQ(At(p, 98, 58), ui::clRed);
+    EXPECT_EQ(At(p, 0, 50), ui::clWhite);
+    EXPECT_EQ(At(p, 50, 40), ui::clWhite);
+    p->StatusBar().SetBorderStyle(ui::bsSingle);
+    p->StatusBar().SetBorderColor(ui::clBlue);
+    EXPECT_EQ(At(p, 50, 41), ui::clBlue);
+    p->Caption().SetPosition(cpLeft);
+    // Standing at the right: (100 - 18 - 1, 1, 99, 59).
+    EXPECT_EQ(At(p, 90, 30), ui::clRed);
+    EXPECT_EQ(At(p, 70, 30), ui::clWhite);
+
+    auto* grip = Panel(50, 50);
+    grip->SetColor(ui::clBlack);
+    grip->SetCanSize(true);
+    // From the client's bottom-right corner (50, 50): grey x + y = 89, white x + y = 88 over it.
+    EXPECT_EQ(At(grip, 48, 40), ui::clWhite);
+    EXPECT_EQ(At(grip, 48, 41), ui::clGray);
+    EXPECT_EQ(At(grip, 30, 30), ui::clBlack);
+}
+
+TEST_F(SkPanelTest, BottomAlignedTextTallerThanItsAreaStartsAtTheTop)
+{
+    auto* p = Panel(100, 30);
+    p->SetColor(ui::clWhite);
+    p->Font().SetColor(ui::clBlack);
+    p->Font().SetHeight(-20);
+    p->SetText("<B>XXXX</B><BR><B>XXXX</B><BR><B>XXXX</B>");
+    p->SetTextVAlign(tvaBottom);
+    bool inkNearTop = false;
+    for (int x = 0; x < 60 && !inkNearTop; ++x)
+        for (int y = 1; y < 12 && !inkNearTop; ++y)
+            inkNearTop = At(p, x, y) != ui::clWhite;
+    EXPECT_TRUE(inkNearTop);
+}
+
+TEST_F(SkPanelTest, SizesItselfToItsText)
+{
+    auto* p = Panel();
+    TMarkupParams params;
+    params.Text = "Some <B>text</B> for sizing";
+    params.R = ui::Rect(0, 0, 65535, 65535);
+    params.CheckHeight = true;
+    ui::TBitmap scratch(1, 1);
+    scratch.Canvas().Font().Assign(p->Font());
+    TMarkupResult measured;
+    MarkupDrawEx(scratch.Canvas(), params, measured);
+    const int tw = measured.XSize, th = measured.YSize;
+
+    struct Case {
+        bool width, height, caption, status;
+        TCaptionPosition position;
+        int expectWidth, expectHeight;
+    } cases[] = {
+        {true, true, false, false, cpTop, 2 + tw, 2 + th},
+        {true, true, true, false, cpTop, 2 + tw, 20 + th + 2},
+        {true, true, true, true, cpTop, 2 + tw, 20 + th + 18 + 2},
+        {true, true, true, true, cpLeft, 20 + tw + 18 + 2, 2 + th},
+        {true, false, false, false, cpTop, 2 + tw, 80},
+        {false, true, false, false, cpTop, 120, 2 + th},
+        {false, false, true, true, cpTop, 120, 80},
+    };
+    for (const Case& c : cases) {
+        auto* q = Panel();
+        q->Caption().SetVisible(c.caption);
+        q->Caption().SetPosition(c.position);
+        q->StatusBar().SetVisible(c.status);
+        q->AutoSize().SetWidth(c.width);
+        q->AutoSize().SetHeight(c.height);
+        q->SetText(params.Text);
+        q->AutoSize().SetEnabled(true);
+        EXPECT_EQ(q->Width(), c.expectWidth) << c.width << c.height << c.caption << c.status << c.position;
+        EXPECT_EQ(q->Height(), c.expectHeight) << c.width << c.height << c.caption << c.status << c.position;
+        delete q;
+    }
+}
+
+TEST_F(SkPanelTest, BoundsAreSavedAndRestoredUnlessASectionIsMissing)
+{
+    QTemporaryDir dir;
+    ui::TIniStore::SetUserStoreFolder(dir.path().toStdString());
+    const std::string ini = dir.filePath("panel.ini").toStdString();
+    for (TPanelPositionLocation location : {clInifile, clRegistry}) {
+        auto* p = Panel();
+        p->Position().SetSave(true);
+        p->Position().SetLocation(location);
+        p->Position().SetKey(location == clInifile ? ini : "Software\\Velmora\\Panels");
+        p->Position().SetSection("Chart");
+        p->SetBounds(20, 30, 140, 90);
+        delete p;  // saves
+        auto* q = Panel();
+        q->Position().SetSave(true);
+        q->Position().SetLocation(location);
+        q->Position().SetKey(location == clInifile ? ini : "Software\\Velmora\\Panels");
+        q->Position().SetSection("Chart");
+        q->Loaded();
+        EXPECT_EQ(q->BoundsRect(), ui::Bounds(20, 30, 140, 90)) << location;
+        EXPECT_EQ(q->FullHeight(), 90);
+        q->Position().SetSave(false);
+        delete q;
+    }
+    const std::string other = dir.filePath("other.ini").toStdString();
+    auto* p = Panel();
+    p->Position().SetSave(true);
+    p->Position().SetLocation(clInifile);
+    p->Position().SetKey(other);
+    delete p;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(other)));
+    ui::TIniStore::SetUserStoreFolder("");
+}
+
+TEST_F(SkPanelTest, AssignApplySettingsAndVersion)
+{
+    auto* p = Panel();
+    p->SetURLColor(ui::clRed);
+    ui::TBitmap notAPanel;
+    EXPECT_THROW(p->Assign(&notAPanel), ui::EInvalidCast);
+    EXPECT_EQ(p->URLColor(), ui::clRed);
+    auto* q = Panel();
+    q->SetURLColor(ui::clLime);
+    q->SetText("copied");
+    q->SetHeight(55);
+    q->SetWidth(33);
+    p->Assign(q);
+    EXPECT_EQ(p->URLColor(), ui::clLime);
+    EXPECT_EQ(p->Text(), "copied");
+    EXPECT_EQ(p->Height(), 55);
+    EXPECT_EQ(p->Width(), 120);  // Height is copied, Width is not
+
+    TSkPanelSettings settings;
+    settings.Caption().SetCloseButton(true);
+    settings.Caption().SetMinMaxButton(true);
+    settings.Caption().SetColor(ui::clLime);
+    settings.SetColorTo(ui::clNavy);
+    settings.SetBorderWidth(2);
+    p->Caption().SetCloseButton(false);
+    p->ApplySettings(settings);
+    EXPECT_FALSE(p->Caption().CloseButton());
+    EXPECT_FALSE(p->Caption().MinMaxButton());
+    EXPECT_EQ(p->Caption().Color(), ui::clLime);
+    EXPECT_EQ(p->ColorTo(), ui::clNavy);
+    EXPECT_EQ(p->BorderWidth(), 2);
+
+    EXPECT_EQ(p->Version(), "2.0.2.1");
+    p->SetVersion("9.9");
+    EXPECT_EQ(p->Version(), "2.0.2.1");
+}
+
+} // namespace
