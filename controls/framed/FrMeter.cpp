@@ -36,7 +36,7 @@ void TFrMeter::SetValue(int v)
     Changed();
 }
 
-void TFrMeter::SetDirection(TFrDirection direction)
+void TFrMeter::SetDirection(TDirection direction)
 {
     if (direction == direction_)
         return;

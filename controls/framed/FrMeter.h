@@ -1,11 +1,11 @@
 #pragma once
 // TFrMeter: a level meter drawn as a column of LEDs in three colour groups, lit from the starting
 // edge in proportion to Value between Min and Max. Every setter compares, stores and repaints.
+#include "controls/framed/FrCommon.h"
 #include "platform/ui/PaintBox.h"
 
 #include <cstdint>
 
-enum TFrDirection { dirUp, dirDown, dirLeft, dirRight };
 
 // Windowless and self-drawn; it sits on the paint box, the platform's plain drawing surface.
 class TFrMeter : public ui::TPaintBox {
@@ -19,8 +19,8 @@ public:
     int Value() const { return value_; }
     void SetValue(int v);         // clamped to Min .. Max
     int Percent() const { return (value_ - min_) * 100 / (max_ - min_); }
-    TFrDirection Direction() const { return direction_; }
-    void SetDirection(TFrDirection direction);
+    TDirection Direction() const { return direction_; }
+    void SetDirection(TDirection direction);
     ui::TColor BackColor() const { return backColor_; }
     void SetBackColor(ui::TColor color);
     uint8_t SegSpacing() const { return segSpacing_; }
@@ -43,7 +43,7 @@ private:
     int min_ = 0;
     int max_ = 100;
     int value_ = 0;
-    TFrDirection direction_ = dirUp;
+    TDirection direction_ = dirUp;
     ui::TColor backColor_ = ui::clBtnFace;
     uint8_t segSpacing_ = 2;
     ui::TColor segOffColor_ = ui::clBlack;

@@ -34,7 +34,7 @@ void TFrProgressStatus::SetColorField(ui::TColor& field, ui::TColor color)
     Invalidate();
 }
 
-void TFrProgressStatus::SetBarStyle(TFrBarStyle style)
+void TFrProgressStatus::SetBarStyle(TBarStyle style)
 {
     if (style == barStyle_)
         return;

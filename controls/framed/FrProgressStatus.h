@@ -2,11 +2,11 @@
 // TFrProgressStatus: a pane showing Percent as a bar (plain, LED segments or a gradient of
 // BarColor to BarColorStop) on FillColor. A new Percent repaints at once; values above 100 show a
 // full bar.
+#include "controls/framed/FrCommon.h"
 #include "platform/ui/PaintBox.h"
 
 #include <cstdint>
 
-enum TFrBarStyle { bsTraditional, bsLED, bsGradient };
 
 // Windowless and self-drawn; it sits on the paint box, the platform's plain drawing surface.
 class TFrProgressStatus : public ui::TPaintBox {
@@ -15,8 +15,8 @@ public:
 
     uint16_t Percent() const { return percent_; }
     void SetPercent(uint16_t percent);
-    TFrBarStyle BarStyle() const { return barStyle_; }
-    void SetBarStyle(TFrBarStyle style);
+    TBarStyle BarStyle() const { return barStyle_; }
+    void SetBarStyle(TBarStyle style);
     ui::TColor BarColor() const { return barColor_; }
     void SetBarColor(ui::TColor color);
     ui::TColor BarColorStop() const { return barColorStop_; }
@@ -34,7 +34,7 @@ protected:
 private:
     void SetColorField(ui::TColor& field, ui::TColor color);
     uint16_t percent_ = 0;
-    TFrBarStyle barStyle_ = bsTraditional;
+    TBarStyle barStyle_ = bsTraditional;
     ui::TColor barColor_ = ui::clHighlight;
     ui::TColor barColorStop_ = ui::clHighlight;
     ui::TColor fillColor_ = ui::clBtnFace;

@@ -4,13 +4,13 @@
 // every Delay ms while held, and once at the release over it) fires OnUpRightClick, of the
 // down/left button OnDownLeftClick, with the spin control as Sender. A press never takes the focus
 // from the edit being typed in.
+#include "controls/framed/FrCommon.h"
 #include "controls/framed/FrControlButton.h"
 #include "platform/ui/Panel.h"
 
 #include <cstdint>
 
 enum TSpinDirection { sdUpDown, sdLeftRight };
-enum TOrientation { orHorizontal, orVertical };
 
 // Windowed and self-drawn; it sits on the platform's plain panel surface.
 class TFrSpinButtons : public ui::TCustomPanel {

@@ -113,6 +113,19 @@ void TBitmap::TakeImage(const QImage& image)
     canvas_->SetImage(image_.get());
 }
 
+std::unique_ptr<TBitmap> TBitmap::Mask(TColor key)
+{
+    auto mask = std::make_unique<TBitmap>(Width(), Height());
+    const QImage& from = Image();
+    QImage& to = mask->Image();
+    const TColor k = ColorToRGB(key);
+    const QRgb keyRgb = qRgb(GetRValue(k), GetGValue(k), GetBValue(k)) & 0xFFFFFF;
+    for (int y = 0; y < from.height(); ++y)
+        for (int x = 0; x < from.width(); ++x)
+            to.setPixel(x, y, (from.pixel(x, y) & 0xFFFFFF) == keyRgb ? 0xFFFFFFFF : 0xFF000000);
+    return mask;
+}
+
 QImage& TBitmap::Image()
 {
     canvas_->Release();

@@ -46,6 +46,8 @@ public:
     void LoadFromStream(TStream& stream) override;
     // Writes the BMP file.
     void SaveToStream(TStream& stream) override;
+    // A monochrome bitmap of the same size: white where this one has key, black elsewhere.
+    std::unique_ptr<TBitmap> Mask(TColor key);
     // The pixels, with the canvas's painting ended so they are complete (platform code only).
     QImage& Image();
 

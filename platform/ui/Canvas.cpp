@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -38,6 +40,20 @@ QColor ToQColor(TColor c)
 QRect ToQRect(const TRect& r)
 {
     return QRect(r.Left, r.Top, std::max(r.Width(), 0), std::max(r.Height(), 0));
+}
+
+// One tile of a hatch: the pixels of an 8 x 8 cell that the hatch's lines cover.
+bool HatchPixel(TBrushStyle style, int x, int y)
+{
+    switch (style) {
+    case bsHorizontal: return y == 0;
+    case bsVertical: return x == 0;
+    case bsFDiagonal: return x == y;
+    case bsBDiagonal: return x + y == 7;
+    case bsCross: return x == 0 || y == 0;
+    case bsDiagCross: return x == y || x + y == 7;
+    default: return true;
+    }
 }
 
 QPainter::CompositionMode PenComposition(TPenMode m)
@@ -102,7 +118,12 @@ void TBrush::SetColor(TColor c)
     Changed();
 }
 void TBrush::SetStyle(TBrushStyle s) { if (s != style_) { style_ = s; Changed(); } }
-void TBrush::Assign(const TBrush& o) { color_ = o.color_; style_ = o.style_; Changed(); }
+void TBrush::SetBitmap(TBitmap* b) { if (b != bitmap_) { bitmap_ = b; Changed(); } }
+void TBrush::Assign(const TBrush& o)
+{
+    color_ = o.color_; style_ = o.style_; bitmap_ = o.bitmap_;
+    Changed();
+}
 
 void TFont::SetName(const std::string& n) { if (n != name_) { name_ = n; Changed(); } }
 int TFont::Size() const { return -int(std::nearbyint(height_ * 72.0 / 96.0)); }
@@ -228,6 +249,31 @@ void TCanvas::ApplyPenMode(QPainter& p)
 
 void TCanvas::SetOrigin(int dx, int dy) { origin_ = {dx, dy}; }
 
+// The brush as Qt paints it; patterns are anchored at the surface's origin.
+QBrush TCanvas::FillBrush(QPainter& p)
+{
+    p.setBrushOrigin(-origin_.X, -origin_.Y);
+    if (brush_.Bitmap() && !brush_.Bitmap()->Empty()) {
+        TBitmap& b = *brush_.Bitmap();
+        return QBrush(b.Image().copy(0, 0, std::min(b.Width(), 8), std::min(b.Height(), 8)));
+    }
+    const QColor colour = ToQColor(brush_.Color());
+    if (brush_.Style() == bsSolid || brush_.Style() == bsClear)
+        return QBrush(colour);
+    QImage tile(8, 8, QImage::Format_ARGB32);
+    tile.fill(Qt::transparent);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (HatchPixel(brush_.Style(), x, y))
+                tile.setPixelColor(x, y, colour);
+    return QBrush(tile);
+}
+
+bool TCanvas::Fills() const
+{
+    return brush_.Style() != bsClear || brush_.Bitmap();
+}
+
 void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
 
 void TCanvas::LineTo(int x, int y)
@@ -335,9 +381,9 @@ void TCanvas::Polygon(const TPoint* points, int count)
     std::vector<QPoint> q;
     for (int i = 0; i < count; ++i)
         q.emplace_back(points[i].X, points[i].Y);
-    if (brush_.Style() == bsSolid) {
+    if (Fills()) {
         p.setPen(Qt::NoPen);
-        p.setBrush(ToQColor(brush_.Color()));
+        p.setBrush(FillBrush(p));
         p.drawPolygon(q.data(), count);
     }
     Polyline(points, count);
@@ -347,11 +393,11 @@ void TCanvas::Polygon(const TPoint* points, int count)
 
 void TCanvas::FillRect(const TRect& r)
 {
-    if (!HasTarget() || brush_.Style() == bsClear || r.IsEmpty())
+    if (!HasTarget() || !Fills() || r.IsEmpty())
         return;
     QPainter& p = Painter();
     ApplyPenMode(p);
-    p.fillRect(ToQRect(r), ToQColor(brush_.Color()));
+    p.fillRect(ToQRect(r), FillBrush(p));
 }
 
 void TCanvas::FrameRect(const TRect& r)
@@ -371,12 +417,14 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
     if (!HasTarget() || right <= left || bottom <= top)
         return;
     const bool outline = pen_.Style() != psClear;
-    if (brush_.Style() == bsSolid) {
+    if (Fills()) {
         QPainter& p = Painter();
         ApplyPenMode(p);
-        const int inset = outline ? 1 : 0;
-        p.fillRect(QRect(left + inset, top + inset, right - left - 2 * inset, bottom - top - 2 * inset),
-                   ToQColor(brush_.Color()));
+        // The outline covers the edge pixels; without one the fill stops a pixel short of the
+        // right and bottom edges.
+        const QRect inside = outline ? QRect(left + 1, top + 1, right - left - 2, bottom - top - 2)
+                                     : QRect(left, top, right - left - 1, bottom - top - 1);
+        p.fillRect(inside, FillBrush(p));
     }
     if (!outline)
         return;
@@ -404,7 +452,7 @@ void TCanvas::RoundRect(int left, int top, int right, int bottom, int cornerW, i
     QPainter& p = Painter();
     ApplyPenMode(p);
     p.setPen(pen_.Style() == psClear ? QPen(Qt::NoPen) : QPen(ToQColor(pen_.Color()), pen_.Width()));
-    p.setBrush(brush_.Style() == bsSolid ? QBrush(ToQColor(brush_.Color())) : QBrush(Qt::NoBrush));
+    p.setBrush(Fills() ? FillBrush(p) : QBrush(Qt::NoBrush));
     p.drawRoundedRect(QRect(left, top, right - left - 1, bottom - top - 1), cornerW / 2.0, cornerH / 2.0);
 }
 
@@ -415,7 +463,7 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom)
     QPainter& p = Painter();
     ApplyPenMode(p);
     p.setPen(pen_.Style() == psClear ? QPen(Qt::NoPen) : QPen(ToQColor(pen_.Color()), pen_.Width()));
-    p.setBrush(brush_.Style() == bsSolid ? QBrush(ToQColor(brush_.Color())) : QBrush(Qt::NoBrush));
+    p.setBrush(Fills() ? FillBrush(p) : QBrush(Qt::NoBrush));
     p.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
@@ -540,6 +588,23 @@ TPoint TCanvas::TextExtent(const std::string& text)
     return {int(fm.horizontalAdvance(ToQString(text))), int(fm.height())};
 }
 
+// Where the text's box starts relative to the reference point of the text alignment.
+QPoint TCanvas::AlignOffset(const QFontMetrics& fm, const QString& s) const
+{
+    const int advance = fm.horizontalAdvance(s);
+    int dx = 0;
+    if ((textAlign_ & TA_CENTER) == TA_CENTER)
+        dx = -advance / 2;
+    else if (textAlign_ & TA_RIGHT)
+        dx = -advance;
+    int dy = 0;
+    if ((textAlign_ & TA_BASELINE) == TA_BASELINE)
+        dy = -fm.ascent();
+    else if (textAlign_ & TA_BOTTOM)
+        dy = -fm.height();
+    return {dx, dy};
+}
+
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
     if (!HasTarget())
@@ -548,14 +613,15 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
     const QFont f = ToQFont(font_);
     const QFontMetrics fm(f);
     const QString s = ToQString(text);
+    const QPoint at = AlignOffset(fm, s);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.translate(x, y);
     p.rotate(-font_.Orientation() / 10.0);
     if (brush_.Style() == bsSolid)
-        p.fillRect(QRect(0, 0, fm.horizontalAdvance(s), fm.height()), ToQColor(brush_.Color()));
+        p.fillRect(QRect(at.x(), at.y(), fm.horizontalAdvance(s), fm.height()), ToQColor(brush_.Color()));
     p.setFont(f);
     p.setPen(ToQColor(font_.Color()));
-    p.drawText(QPoint(0, fm.ascent()), s);
+    p.drawText(QPoint(at.x(), at.y() + fm.ascent()), s);
     penPos_ = {x + int(fm.horizontalAdvance(s)), y};
 }
 
@@ -570,12 +636,33 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text)
         p.fillRect(ToQRect(r), ToQColor(brush_.Color()));
     const QFont f = ToQFont(font_);
     const QFontMetrics fm(f);
+    const QString s = ToQString(text);
+    const QPoint at = AlignOffset(fm, s);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setFont(f);
     p.setPen(ToQColor(font_.Color()));
-    p.drawText(QPoint(x, y + fm.ascent()), ToQString(text));
+    p.translate(x, y);
+    p.rotate(-font_.Orientation() / 10.0);
+    p.drawText(QPoint(at.x(), at.y() + fm.ascent()), s);
     p.restore();
     s_->clipDirty = true;
+}
+
+TTextMetric TCanvas::TextMetrics()
+{
+    const QFont f = ToQFont(font_);
+    const QFontMetrics fm(f);
+    const QFontInfo info(f);
+    TTextMetric m;
+    m.tmHeight = fm.height();
+    m.tmAscent = fm.ascent();
+    m.tmDescent = fm.descent();
+    m.tmAveCharWidth = fm.averageCharWidth();
+    if (QFontDatabase::isScalable(info.family(), info.styleName()))
+        m.tmPitchAndFamily |= TMPF_TRUETYPE | TMPF_VECTOR;
+    if (!info.fixedPitch())
+        m.tmPitchAndFamily |= TMPF_FIXED_PITCH;
+    return m;
 }
 
 int TCanvas::DrawText(const std::string& text, TRect& r, unsigned flags)
@@ -688,6 +775,44 @@ void TCanvas::StretchDraw(const TRect& dest, TBitmap& bitmap)
     p.drawImage(ToQRect(dest), img);
 }
 
+void TCanvas::StretchCopy(int x, int y, int w, int h, TCanvas& source, int sx, int sy, int sw, int sh)
+{
+    const QImage* from = source.s_->image;
+    if (!HasTarget() || !from || w == 0 || h == 0 || sw == 0 || sh == 0)
+        return;
+    // A negative extent runs the picture the other way from its edge.
+    const bool mirrorX = (w < 0) != (sw < 0), mirrorY = (h < 0) != (sh < 0);
+    const QRect area = QRect(QPoint(std::min(sx, sx + sw + (sw < 0 ? 1 : -1)), std::min(sy, sy + sh + (sh < 0 ? 1 : -1))),
+                             QSize(std::abs(sw), std::abs(sh)))
+                           .translated(source.origin_.X, source.origin_.Y);
+    const QImage part = from->copy(area).convertToFormat(QImage::Format_RGB32).mirrored(mirrorX, mirrorY);
+    const QRect dest(QPoint(w < 0 ? x + w + 1 : x, h < 0 ? y + h + 1 : y), QSize(std::abs(w), std::abs(h)));
+    QPainter& p = Painter();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(dest, part);
+}
+
+void TCanvas::MaskedStretchCopy(const TRect& dest, TCanvas& source, const TRect& src, TBitmap& mask)
+{
+    const QImage* from = source.s_->image;
+    if (!HasTarget() || !from || dest.IsEmpty() || src.IsEmpty())
+        return;
+    QImage img = from->copy(ToQRect(src).translated(source.origin_.X, source.origin_.Y))
+                     .scaled(dest.Width(), dest.Height())
+                     .convertToFormat(QImage::Format_ARGB32);
+    const QImage& m = mask.Image();
+    for (int yy = 0; yy < img.height(); ++yy) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(yy));
+        for (int xx = 0; xx < img.width(); ++xx)
+            if (xx >= m.width() || yy >= m.height() || (m.pixel(xx, yy) & 0xFFFFFF) != 0)
+                line[xx] = 0;
+    }
+    QPainter& p = Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.drawImage(ToQRect(dest), img);
+}
+
 // ---- clipping ----
 
 TRect TCanvas::ClipRect()
@@ -783,6 +908,47 @@ void TCanvas::SelectClipRegion(const std::optional<TRegion>& region)
     s_->clip = region->Q().translated(origin_.X, origin_.Y);
     s_->clipped = true;
     s_->clipDirty = true;
+}
+
+// ---- saved states ----
+
+struct TCanvas::Saved {
+    TPoint origin;
+    QRegion clip;
+    bool clipped = false;
+    TPen pen;
+    TBrush brush;
+    TFont font;
+    unsigned textAlign = 0;
+};
+
+void TCanvas::Save()
+{
+    Saved st;
+    st.origin = origin_;
+    st.clip = s_->clip;
+    st.clipped = s_->clipped;
+    st.pen.Assign(pen_);
+    st.brush.Assign(brush_);
+    st.font.Assign(font_);
+    st.textAlign = textAlign_;
+    saved_.push_back(std::move(st));
+}
+
+void TCanvas::Restore()
+{
+    if (saved_.empty())
+        return;
+    Saved& st = saved_.back();
+    origin_ = st.origin;
+    s_->clip = st.clip;
+    s_->clipped = st.clipped;
+    s_->clipDirty = true;
+    pen_.Assign(st.pen);
+    brush_.Assign(st.brush);
+    font_.Assign(st.font);
+    textAlign_ = st.textAlign;
+    saved_.pop_back();
 }
 
 } // namespace ui

@@ -11,10 +11,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+class QBrush;
+class QFontMetrics;
 class QImage;
 class QPainter;
 class QRegion;
+class QPoint;
+class QString;
 
 namespace ui {
 
@@ -79,7 +84,10 @@ inline TRect Bounds(int left, int top, int width, int height) { return {left, to
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame, psAlternate };
 // Raster operations of the pen (and of everything drawn with it or the brush).
 enum TPenMode { pmCopy, pmNot, pmXor, pmNotXor, pmMask, pmMerge };
-enum TBrushStyle { bsSolid, bsClear };
+// Hatched brushes paint their lines in the brush colour on an 8-pixel pattern that starts at the
+// surface's origin and leave the pixels between unchanged.
+enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross,
+                   bsDiagCross };
 
 enum TFontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = uint8_t;
@@ -95,6 +103,22 @@ constexpr unsigned DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 
                    DT_CALCRECT = 0x400,
                    DT_NOPREFIX = 0x800, DT_PATH_ELLIPSIS = 0x4000, DT_END_ELLIPSIS = 0x8000,
                    DT_RTLREADING = 0x20000, DT_WORD_ELLIPSIS = 0x40000;
+
+// Reference point of TextOut and TextRect: horizontal (left, centre, right) or'ed with vertical
+// (top, bottom, base line); an escaped font turns about that point.
+constexpr unsigned TA_LEFT = 0, TA_RIGHT = 2, TA_CENTER = 6, TA_TOP = 0, TA_BOTTOM = 8,
+                   TA_BASELINE = 24;
+
+// Metrics of the canvas's font. tmPitchAndFamily carries TMPF_TRUETYPE for every scalable font
+// and, as the system does, TMPF_FIXED_PITCH for a variable-pitch one.
+constexpr uint8_t TMPF_FIXED_PITCH = 1, TMPF_VECTOR = 2, TMPF_TRUETYPE = 4;
+struct TTextMetric {
+    int tmHeight = 0;
+    int tmAscent = 0;
+    int tmDescent = 0;
+    int tmAveCharWidth = 0;
+    uint8_t tmPitchAndFamily = 0;
+};
 
 // Pen, brush and font: settings objects; a changed value raises OnChange.
 class TPen {
@@ -124,6 +148,10 @@ public:
     void SetColor(TColor c);  // also makes a clear brush solid again
     TBrushStyle Style() const { return style_; }
     void SetStyle(TBrushStyle s);
+    // A pattern brush: the bitmap's top-left 8 x 8 pixels repeated from the surface's origin. The
+    // bitmap is not copied and must outlive its use; nullptr ends the pattern.
+    TBitmap* Bitmap() const { return bitmap_; }
+    void SetBitmap(TBitmap* bitmap);
     void Assign(const TBrush& other);
     std::function<void()> OnChange;
 
@@ -131,6 +159,7 @@ private:
     void Changed() { if (OnChange) OnChange(); }
     TColor color_ = clWhite;
     TBrushStyle style_ = bsSolid;
+    TBitmap* bitmap_ = nullptr;
 };
 
 class TFont {
@@ -202,7 +231,8 @@ public:
     void Polyline(const TPoint* points, int count);
     void Polygon(const TPoint* points, int count);
 
-    // Shapes in half-open rectangles: outline with the pen, inside with the brush.
+    // Shapes in half-open rectangles: outline with the pen, inside with the brush. Rectangle with
+    // a clear pen fills (left, top, right - 1, bottom - 1), as the system does.
     void FillRect(const TRect& r);
     void FrameRect(const TRect& r);
     void Rectangle(int left, int top, int right, int bottom);
@@ -214,12 +244,16 @@ public:
     TColor Pixel(int x, int y);  // 0xFFFFFFFF outside the surface
     void SetPixel(int x, int y, TColor c);
 
-    // Text: the font's colour, on the brush colour unless the brush is clear.
+    // Text: the font's colour, on the brush colour unless the brush is clear; (x, y) is the
+    // reference point that TextAlign names.
+    unsigned TextAlign() const { return textAlign_; }
+    void SetTextAlign(unsigned align) { textAlign_ = align; }
     void TextOut(int x, int y, const std::string& text);
     void TextRect(const TRect& r, int x, int y, const std::string& text);
     int TextWidth(const std::string& text);
     int TextHeight(const std::string& text);
     TPoint TextExtent(const std::string& text);
+    TTextMetric TextMetrics();
     // Draws text in r by the DT_ flags and returns the height of the text. With DT_CALCRECT
     // nothing is drawn: r's Right and Bottom are set to fit the text.
     int DrawText(const std::string& text, TRect& r, unsigned flags);
@@ -232,6 +266,12 @@ public:
     // TransparentColor.
     void Draw(int x, int y, TBitmap& bitmap);
     void StretchDraw(const TRect& dest, TBitmap& bitmap);
+    // A source copy of (sx, sy, sw, sh) of source stretched to (x, y, w, h); a negative extent
+    // on one side (not both) mirrors the picture on that axis, as the system's stretch copy does.
+    void StretchCopy(int x, int y, int w, int h, TCanvas& source, int sx, int sy, int sw, int sh);
+    // Copies src of source, stretched to dest, only where the monochrome mask (of dest's size,
+    // made by TBitmap::Mask) is black.
+    void MaskedStretchCopy(const TRect& dest, TCanvas& source, const TRect& src, TBitmap& mask);
 
     // Clipping, in the canvas's coordinates (the origin applied); ClipRect is the bounds of what
     // may be drawn, the whole surface when nothing is clipped.
@@ -248,6 +288,11 @@ public:
     std::optional<TRegion> ClipRegion();
     void SelectClipRegion(const std::optional<TRegion>& region);
 
+    // Saves origin, clipping, pen, brush, font and text alignment; Restore brings back the last
+    // saved state (nothing when none is saved).
+    void Save();
+    void Restore();
+
 private:
     struct State;
     void ApplyClip();
@@ -256,6 +301,9 @@ private:
     void ApplyPenMode(QPainter& p);
     void WideLine(QPainter& p, int x1, int y1, int x2, int y2);
     void ThinLine(QPainter& p, int x1, int y1, int x2, int y2);
+    QPoint AlignOffset(const QFontMetrics& fm, const QString& s) const;
+    QBrush FillBrush(QPainter& p);
+    bool Fills() const;
     void DrawTextLines(QPainter& p, const std::string& text, const TRect& r, unsigned flags, bool opaque);
 
     std::unique_ptr<State> s_;
@@ -265,6 +313,9 @@ private:
     TPoint penPos_;
     TPoint origin_;
     TCopyMode copyMode_ = cmSrcCopy;
+    unsigned textAlign_ = TA_LEFT | TA_TOP;
+    struct Saved;
+    std::vector<Saved> saved_;
 };
 
 } // namespace ui

@@ -113,7 +113,12 @@ bool MovesBetweenControls(const QFocusEvent& e)
 
 TControl::TControl(TComponent* owner) : TComponent(owner)
 {
-    font_.OnChange = [this] { FontChanged(); };
+    font_.OnChange = [this] {
+        if (!following_)
+            parentFont_ = false;
+        FontChanged();
+        ChildrenFollow();
+    };
 }
 
 TControl::~TControl()
@@ -136,6 +141,51 @@ void TControl::Attach(QWidget* widget)
     widget->setContextMenuPolicy(Qt::NoContextMenu);
     FontChanged();
     ColorChanged();
+}
+
+void TControl::AttachSurface(bool focusable)
+{
+    auto* w = new QWidget;
+    w->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+    Attach(w);
+}
+
+void TControl::SetOpaque(bool opaque)
+{
+    if (QWidget* w = Widget())
+        w->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+void TControl::SetParentColor(bool follow)
+{
+    parentColor_ = follow;
+    FollowParent();
+}
+
+void TControl::SetParentFont(bool follow)
+{
+    parentFont_ = follow;
+    FollowParent();
+}
+
+// Takes what the control follows of its parent.
+void TControl::FollowParent()
+{
+    if (!parent_)
+        return;
+    following_ = true;
+    if (parentColor_)
+        SetColor(parent_->Color());
+    if (parentFont_)
+        font_.Assign(parent_->Font());
+    following_ = false;
+}
+
+void TControl::ChildrenFollow()
+{
+    if (auto* self = dynamic_cast<TWinControl*>(this))
+        for (TControl* child : self->controls_)
+            child->FollowParent();
 }
 
 QWidget* TControl::Widget() const
@@ -232,7 +282,11 @@ void TControl::SetColor(TColor color)
     if (color == color_)
         return;
     color_ = color;
+    if (!following_)
+        parentColor_ = false;
     ColorChanged();
+    Invalidate();
+    ChildrenFollow();
 }
 
 void TControl::ColorChanged()
@@ -282,6 +336,7 @@ void TControl::SetParent(TWinControl* parent)
             w->setGeometry(geometry);
             w->setVisible(visible_);
         }
+        FollowParent();
     } else if (w) {
         w->hide();
         w->setParent(nullptr);

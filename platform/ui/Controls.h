@@ -99,9 +99,18 @@ public:
     void SetHint(const std::string& hint) { hint_ = hint; }
 
     TColor Color() const { return color_; }
+    // A colour set here ends ParentColor.
     void SetColor(TColor color);
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }
+    // Following the parent: while set, the control takes the parent's colour (font) and every
+    // change of it; setting the colour (changing the font) itself ends that.
+    bool ParentColor() const { return parentColor_; }
+    void SetParentColor(bool follow);
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool follow);
+    // True for a control that lets its parent show through (a transparent label).
+    virtual bool IsTransparent() const { return false; }
 
     TWinControl* Parent() const { return parent_; }
     void SetParent(TWinControl* parent);
@@ -141,6 +150,11 @@ protected:
     explicit TControl(TComponent* owner);
     // Each class creates its widget in its constructor and hands it over here.
     void Attach(QWidget* widget);
+    // A plain widget for a control that paints itself: focusable or not.
+    void AttachSurface(bool focusable);
+    // A control that paints every pixel of itself says so: repainting it then leaves the parent
+    // under it alone.
+    void SetOpaque(bool opaque);
 
     virtual std::string GetText() const { return text_; }
     // Puts the text on the widget; the base class only stores it.
@@ -167,6 +181,8 @@ private:
     friend class ControlBridge;
     friend class TWinControl;
     bool Dispatch(QEvent* event);  // the widget's events; true when consumed
+    void FollowParent();
+    void ChildrenFollow();
 
     std::unique_ptr<ControlBridge> bridge_;
     TWinControl* parent_ = nullptr;
@@ -178,6 +194,9 @@ private:
     TCursor cursor_ = crDefault;
     bool enabled_ = true;
     bool clickPending_ = false;
+    bool parentColor_ = false;
+    bool parentFont_ = false;
+    bool following_ = false;  // taking the parent's colour or font, not a change of the control's own
 };
 
 class TWinControl : public TControl {

@@ -12,6 +12,7 @@ public:
 
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
+    bool IsTransparent() const override { return transparent_; }
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
     bool AutoSize() const { return autoSize_; }

@@ -5,7 +5,7 @@
 #include "controls/skinned/SkPanel.h"
 #include "controls/skinned/SkTrackBar.h"
 #include "platform/ui/ControlRoles.h"
-#include "tests/windows/FrControlFixture.h"
+#include "tests/controls/FrControlFixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "controls/framed/FrSpinButtons.h"
 #include "platform/ui/ControlRoles.h"
 #include "platform/ui/Timer.h"
-#include "tests/windows/FrControlFixture.h"
+#include "tests/controls/FrControlFixture.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

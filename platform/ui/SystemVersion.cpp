@@ -1,0 +1,11 @@
+#include "platform/ui/SystemVersion.h"
+
+namespace ui {
+
+TSystemVersion& SystemVersion()
+{
+    static TSystemVersion version;
+    return version;
+}
+
+} // namespace ui
