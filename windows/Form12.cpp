@@ -70,6 +70,7 @@ TForm12::TForm12(ui::TComponent* owner) : ui::TForm(owner)
     RestoreLabel->SetVisible(false);
     FrButton4 = FaceButton(this, "FrButton4", "确定", "Yes", ButtonLeft, 263);
     FrButton4->SetVisible(false);
+    ConnectHandlers();
 }
 
 TFrEdit* TForm12::PasswordEntry(ui::TWinControl* parent, const std::string& name, int left, int top)
