@@ -96,6 +96,9 @@ public:
 
     // --- parameter changes
     void ParamChanged(int32_t code, int32_t value);
+    // Sends a deferred store once the changes queued before it are out and acknowledged (or the
+    // acknowledgement is given up on). Run by the service timer.
+    void SendDeferredStore();
 
     // --- replies
     void SerialPortRxChar(int count);
@@ -141,6 +144,9 @@ private:
     void SetUpReadAll();
     void SetUpImageTransfer(int direction);
     void StopTimers(bool link, bool params, bool image, bool service);
+    void StartStoreWait();
+    // Sends a change at once, in place of whatever is queued.
+    void SendChangeNow(int32_t code, int32_t value);
 
     std::unique_ptr<StandInLinkWindows> standIns_;
     std::unique_ptr<TSerialPort> serialPort_;

@@ -268,7 +268,9 @@ void TForm9::HoldTimerTimer()
             LinkEvent(leDisconnected);
         }
     }
-    // 4. Queue pump: one write per acknowledgement; the last of a burst goes out twice.
+    // 4. Queue pump: one write per acknowledgement; the last of a burst goes out twice, unless a
+    // store waits for it.
+    SendDeferredStore();
     bool sent = false;
     if (link.AckFlag == 1 && (!queue.Empty() || link.RepeatLastFlag == 1)) {
         link.AckFlag = 0;

@@ -5,10 +5,13 @@
 #include "link/Protocol.h"
 #include "model/ParamImages.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int StoreCode = 13;    // store the current settings as a preset
 constexpr int LoadCode = 14;     // load a preset
 constexpr int RestoreCode = 32;  // factory restore
+constexpr int StoreNameFirst = 8;  // a store frame carries the preset name in bytes 8 to 23
 } // namespace
 
 void TForm9::ParamChanged(int32_t code, int32_t value)
@@ -36,25 +39,61 @@ void TForm9::ParamChanged(int32_t code, int32_t value)
         link.PendingWait = pwReload;
         link.WaitProgress = 0;
         ShowLinkStatus(lskBusy, Windows->LinkLabel().Caption(), 0);
+        // What they bring replaces the queued values anyway.
+        link.ParamQueue.DeferredStore = -1;
     } else if (code == StoreCode) {
-        link.IdleCount = 0;
-        link.ServiceTicks = 0;
-        link.PendingWait = pwSave;
-        link.WaitProgress = 0;
         SetBilingualText(Windows->LinkLabel(), "Save Waiting...", "保存等待中...");
+        TParamQueue& queue = link.ParamQueue;
+        if (!queue.Empty()) {
+            // The store keeps the user's last changes: they go out first, in their order.
+            queue.DeferredStore = value;
+            std::copy_n(link.TxFrame + StoreNameFirst, queue.DeferredStoreName.size(), queue.DeferredStoreName.begin());
+            return;
+        }
+        StartStoreWait();
     } else {
         link.PendingWait = pwNone;
     }
+    if ((link.AckFlag == 1 && link.ParamQueue.Empty()) || link.PendingWait != pwNone)
+        SendChangeNow(code, value);
+    else
+        QueueParamChange(qoPush, code, value);
+}
+
+void TForm9::StartStoreWait()
+{
+    LinkData& link = Link();
+    link.IdleCount = 0;
+    link.ServiceTicks = 0;
+    link.PendingWait = pwSave;
+    link.WaitProgress = 0;
+}
+
+void TForm9::SendChangeNow(int32_t code, int32_t value)
+{
+    LinkData& link = Link();
     TParamQueue& queue = link.ParamQueue;
-    if ((link.AckFlag == 1 && queue.Empty()) || link.PendingWait != pwNone) {
-        link.ReplyState = rsIdle;
-        link.AckFlag = 0;
-        queue.QueueReadIndex = 0;
-        queue.QueueWriteIndex = 0;
-        QueueParamChange(qoPush, code, value);
-        QueueParamChange(qoTake, 0, 0);
-        SendFrame(CmdWrite, code, value);
-    } else {
-        QueueParamChange(qoPush, code, value);
-    }
+    link.ReplyState = rsIdle;
+    link.AckFlag = 0;
+    queue.QueueReadIndex = 0;
+    queue.QueueWriteIndex = 0;
+    QueueParamChange(qoPush, code, value);
+    QueueParamChange(qoTake, 0, 0);
+    SendFrame(CmdWrite, code, value);
+}
+
+void TForm9::SendDeferredStore()
+{
+    LinkData& link = Link();
+    TParamQueue& queue = link.ParamQueue;
+    const bool answered = link.AckFlag == 1 || link.ServiceTicks % 10 == 0;
+    if (queue.DeferredStore < 0 || !queue.Empty() || !answered)
+        return;
+    const int32_t preset = queue.DeferredStore;
+    queue.DeferredStore = -1;
+    std::copy(queue.DeferredStoreName.begin(), queue.DeferredStoreName.end(), link.TxFrame + StoreNameFirst);
+    // The store stands in for the repeat of the last change: it carries every value.
+    link.RepeatLastFlag = 0;
+    StartStoreWait();
+    SendChangeNow(StoreCode, preset);
 }

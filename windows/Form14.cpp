@@ -5,6 +5,8 @@
 #include "windows/EditorBuild.h"
 #include "windows/EditorFaces.h"
 
+#include "model/NameText.h"
+
 using namespace editors;
 
 namespace {
@@ -79,6 +81,7 @@ TForm14::TForm14(ui::TComponent* owner) : ui::TForm(owner)
     FileLoadTypeBox->Items().Add("所有模式");
     FileLoadTypeBox->SetItemIndex(0);
     FileLoadTypeBox->SetVisible(false);
+    ConnectHandlers();
 }
 
 ui::TComboBox* TForm14::ListBox(const std::string& name, int left, int top, int width)
@@ -93,8 +96,15 @@ void TForm14::ShowPresetLists(const std::vector<std::string>& entries, int curre
     for (ui::TComboBox* box : {PresetModeBox, CurModeCombobox}) {
         box->Items().Clear();
         for (const std::string& entry : entries)
-            box->Items().Add(entry);
+            box->Items().Add(NameBytesToText(entry));
     }
     CurModeCombobox->SetItemIndex(current);
-    PresetModeEdit->SetText(name);
+    ShowName(NameBytesToText(name));
+}
+
+void TForm14::ShowName(const std::string& text)
+{
+    filling_ = true;
+    PresetModeEdit->SetText(text);
+    filling_ = false;
 }

@@ -29,8 +29,23 @@ public:
 
     // Both preset lists get the entries; the current-preset list selects current and the name
     // edit shows name.
+    // Entries and name hold names as bytes, one per character.
     void ShowPresetLists(const std::vector<std::string>& entries, int current, const std::string& name);
 
+    // --- handlers
+    void PresetModeBoxChange(ui::TObject* Sender);
+    void PresetModeEditKeyPress(ui::TObject* Sender, char32_t& Key);
+    void ProceedBtnClick(ui::TObject* Sender);
+    void FrBmpButton2Click(ui::TObject* Sender);
+    void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
+
 private:
+    void ConnectHandlers();
+    void RecallPreset(int n);
+    void SavePreset(int n);
+    // Shows a name as it is, past the name filter.
+    void ShowName(const std::string& text);
+    bool filling_ = false;
+
     ui::TComboBox* ListBox(const std::string& name, int left, int top, int width);
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -155,7 +157,9 @@ TEST_F(Changes, TenTicksWithoutAcknowledgementLetTheNextChangeGo)
     EXPECT_EQ(Writes(from), (std::vector<std::pair<int, int>>{{0x0105, 1}, {0x0205, 2}}));
 }
 
-TEST_F(Changes, StoreRequestGoesOutAtOnceAndDropsTheQueue)
+// A store keeps the user's last changes: those still queued go out first, one per
+// acknowledgement and in their order, then the store with the name staged for it.
+TEST_F(Changes, StoreRequestGoesOutAfterTheQueuedChanges)
 {
     HoldTheNextReply();
     Link().AckFlag = 1;
@@ -165,11 +169,16 @@ TEST_F(Changes, StoreRequestGoesOutAtOnceAndDropsTheQueue)
     ASSERT_EQ(Link().ParamQueue.QueueWriteIndex - Link().ParamQueue.QueueReadIndex, 5);
     const size_t from = Sim.Received.size();
     Model().PresetNames[3] = "Hall";
+    const std::string staged = "Hall            ";
+    std::copy(staged.begin(), staged.end(), Link().TxFrame + 8);
     Form.ParamChanged(13, 3);
-    EXPECT_EQ(Writes(from), (std::vector<std::pair<int, int>>{{13, 3}}));
-    EXPECT_TRUE(Link().ParamQueue.Empty());
-    EXPECT_EQ(Link().PendingWait, pwSave);
+    EXPECT_TRUE(Writes(from).empty());
     EXPECT_EQ(Windows().MainLinkLabel.Caption(), "Save Waiting...");
+    ASSERT_TRUE(AdvanceUntil([&] { return Link().PendingWait == pwSave; }, 5000));
+    EXPECT_EQ(Writes(from), (std::vector<std::pair<int, int>>{{0x0201, 0}, {0x0202, 1}, {0x0203, 2}, {0x0204, 3},
+                                                               {0x0205, 4}, {13, 3}}));
+    EXPECT_TRUE(Link().ParamQueue.Empty());
+    EXPECT_EQ(std::string(Sim.Received.back().Frame.begin() + 8, Sim.Received.back().Frame.begin() + 24), staged);
     Dialogs.ClearCalls();
     Advance(500);  // the processor takes a second
     EXPECT_TRUE(Windows().StatusVisible);

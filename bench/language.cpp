@@ -1,0 +1,71 @@
+// Timing of the language switch over the ten windows, both ways, on the offscreen platform: the
+// user waits for it after choosing the menu item. Each run switches, lets the loop handle what
+// the switch posted and paints the main window. The aim is well under 100 ms.
+//
+//     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BENCH=ON
+//     cmake --build build/bench --target bench_language
+//     QT_QPA_PLATFORM=offscreen build/bench/bench/bench_language
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QWidget>
+
+#include "model/TextHelpers.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "windows/Form1.h"
+#include "windows/Startup.h"
+#include "windows/Windows.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Switches to lang and returns the milliseconds until the main window is painted again.
+double TimedSwitch(TForm1& main, int lang)
+{
+    const auto start = Clock::now();
+    main.SetLanguage(lang);
+    QApplication::processEvents();
+    main.Widget()->grab();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void Report(const char* way, std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    std::printf("%-20s median %7.2f ms   best %7.2f ms\n", way, times[times.size() / 2], times.front());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    constexpr int Runs = 21;
+    constexpr double AimMs = 100;
+    static int argumentCount = argc;
+    ui::TApplication& app = ui::Application();
+    app.Initialize(argumentCount, argv);
+    CreateEditorWindows(app);
+    TForm1& main = *AppWindows().Form1;
+    main.Show();
+    QApplication::processEvents();
+
+    std::vector<double> toChinese, toEnglish;
+    const int start = Texts().Language;
+    for (int i = 0; i < Runs; ++i) {
+        (start == 1 ? toEnglish : toChinese).push_back(TimedSwitch(main, start == 1 ? 0 : 1));
+        (start == 1 ? toChinese : toEnglish).push_back(TimedSwitch(main, start));
+    }
+    Report("to Chinese:", toChinese);
+    Report("to English:", toEnglish);
+    const double worst = std::max(*std::max_element(toChinese.begin(), toChinese.end()),
+                                  *std::max_element(toEnglish.begin(), toEnglish.end()));
+    std::printf("aim: well under %.0f ms (slowest run %.2f ms) -> %s\n", AimMs, worst, worst < AimMs ? "met" : "MISSED");
+    DestroyEditorWindows(app);
+    return worst < AimMs ? 0 : 1;
+}
