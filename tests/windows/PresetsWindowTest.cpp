@@ -2,6 +2,7 @@
 // the chosen preset's name, the name filter, recall and save, and a store right after changes.
 #include "tests/support/SimEditor.h"
 #include "tests/support/UserInput.h"
+#include "tests/windows/MenuWindow.h"
 
 #include "link/LinkData.h"
 #include "link/Protocol.h"
@@ -34,15 +35,8 @@ constexpr int LoadCode = SysLoadPreset;     // 14
 
 class PresetsWindow : public ::testing::Test {
 protected:
-    void Open(bool link = true)
-    {
-        if (link) {
-            ASSERT_TRUE(app.LinkUsb());
-        }
-        w.Show();
-        QApplication::setActiveWindow(w.Widget()->window());
-        app.Dialogs.ClearCalls();
-    }
+    // Linked (or offline), the window opened through its menu item.
+    void Open(bool link = true) { ASSERT_TRUE(OpenThroughMenu(app, app.Main().N10, w, link)); }
 
     // Chooses a preset from the list as the user does.
     void ChoosePreset(int index)

@@ -2,6 +2,7 @@
 // login, the lock switch, the key filter, the staged change of the password and the factory restore.
 #include "tests/support/SimEditor.h"
 #include "tests/support/UserInput.h"
+#include "tests/windows/MenuWindow.h"
 
 #include "link/LinkData.h"
 #include "link/Protocol.h"
@@ -35,16 +36,8 @@ const std::string Master = "582047";
 
 class SecurityWindow : public ::testing::Test {
 protected:
-    // Linked (or only present, or offline) and the window open and active.
-    void Open(bool link = true)
-    {
-        if (link) {
-            ASSERT_TRUE(app.LinkUsb());
-        }
-        w.Show();
-        QApplication::setActiveWindow(w.Widget()->window());
-        app.Dialogs.ClearCalls();
-    }
+    // Linked (or offline), the window opened through its menu item.
+    void Open(bool link = true) { ASSERT_TRUE(OpenThroughMenu(app, app.Main().N3, w, link)); }
 
     void Login(const std::string& entry)
     {
@@ -381,9 +374,12 @@ TEST_F(SecurityWindow, FactoryRestoreAsksTheLabelsQuestionAndBringsBackTheFactor
     Open();
     TSkTrackBar* gainA = AppWindows().Form11->Mus1InGainBar;
     ASSERT_EQ(gainA->Position(), 300);
-    // What the hot key reveals.
-    w.RestoreLabel->SetVisible(true);
-    w.FrButton4->SetVisible(true);
+    // The hot key of the main window reveals the restore.
+    EXPECT_FALSE(w.FrButton4->Visible());
+    test::Key(&app.Main(), Qt::Key_J, Qt::ControlModifier);
+    ASSERT_TRUE(w.RestoreLabel->Visible());
+    ASSERT_TRUE(w.FrButton4->Visible());
+    QApplication::setActiveWindow(w.Widget()->window());
 
     for (int language : {1, 0}) {
         SCOPED_TRACE(language);
