@@ -7,12 +7,14 @@
 #include "controls/framed/FrLabel.h"
 #include "controls/framed/FrSpinButtons.h"
 #include "controls/skinned/SkPanel.h"
+#include "windows/FramedLabels.h"
 #include "model/ValueKinds.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Image.h"
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace editors {
@@ -42,6 +44,8 @@ L* CaptionLabel(ui::TComponent* owner, ui::TWinControl* parent, const std::strin
                 ui::TAlignment alignment = ui::taLeftJustify)
 {
     auto* label = Place<L>(owner, parent, name, left, top, width, height);
+    if constexpr (std::is_same_v<L, TFrLabel>)
+        DressLabel(*label);
     label->SetAutoSize(false);
     label->SetBounds(left, top, width, height);
     label->SetTransparent(true);

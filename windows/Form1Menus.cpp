@@ -5,6 +5,7 @@
 #include "windows/Form1Build.h"
 #include "windows/Form14.h"
 #include "windows/Windows.h"
+#include "windows/FramedLabels.h"
 
 #include "link/Form9.h"
 #include "link/LinkData.h"
@@ -248,12 +249,12 @@ void TForm1::CreateStatusControls()
     LinkLabel->SetAlignment(ui::taCenter);
     LinkLabel->SetBorderStyle(ui::sbsSunken);
     Bilingual(LinkLabel, "离线模式", "Offline Mode");
-    LinkDeviceLaber = Place<TFrLabel>(this, this, "LinkDeviceLaber", 352, StatusTop, 90, 22);
+    LinkDeviceLaber = PlaceLabel(this, this, "LinkDeviceLaber", 352, StatusTop, 90, 22);
     LinkDeviceLaber->SetCaption("USB");
     LinkDeviceLaber->SetAlignment(ui::taCenter);
 
     // The output tone: hidden until its hot key shows it.
-    FrLabel5 = Place<TFrLabel>(this, this, "FrLabel5", 600, StatusTop + 3, 110, 18);
+    FrLabel5 = PlaceLabel(this, this, "FrLabel5", 600, StatusTop + 3, 110, 18);
     Bilingual(FrLabel5, "输出音色调节：", "Output Tone ：");
     FrLabel5->SetVisible(false);
     SysFilterBox = Place<TFrComboBox>(this, this, "SysFilterBox", 712, StatusTop, 110, 22);

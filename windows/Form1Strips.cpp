@@ -2,6 +2,7 @@
 #include "windows/Form1.h"
 
 #include "windows/Form1Build.h"
+#include "windows/FramedLabels.h"
 
 using namespace form1;
 
@@ -169,7 +170,7 @@ public:
     void Label(const Named<TFrLabel>& named)
     {
         // A label's text stands at its top: a lower, shorter label centres it on the row.
-        auto* label = Place<TFrLabel>(form_, box_, named.name, x_, top_ + 3, LabelWidth, RowHeight - 6);
+        auto* label = PlaceLabel(form_, box_, named.name, x_, top_ + 3, LabelWidth, RowHeight - 6);
         label->SetAutoSize(false);
         label->SetCaption(ChannelNames[size_t(channel_ - 1)]);
         label->SetTag(channel_);
@@ -268,7 +269,12 @@ void TForm1::CreateMeters()
     SkGroupBox4 = Place<TSkGroupBox>(this, this, "SkGroupBox4", MetersLeft, MetersTop, MetersWidth, MetersHeight);
     for (size_t c = 0; c < 12; ++c) {
         const int left = MeterColumnLeft(int(c) + 1);
-        auto* meter = Place<TFrMeter>(this, SkGroupBox4, Meters[c].name, left + 8, 20, 16, 130);
+        auto* meter = Place<TFrMeter>(this, SkGroupBox4, Meters[c].name, left + 8, 20, 15, 120);
+        meter->SetBorderOuter(fsNone);
+        meter->SetBackColor(ui::clWhite);
+        meter->SetSegColor(0, 0x3CFF3C);
+        meter->SetSegOffColor(ui::clGray);
+        meter->SetBrushStyle(ui::bsVertical);
         meter->SetMax(10);
         meter->SetSegCount(0, 8);
         meter->SetSegCount(1, 1);
@@ -281,7 +287,7 @@ void TForm1::CreateMeters()
         scale->SetTransparent(true);
         scale->SetCaption(MeterScale);
         this->*Scales[c] = scale;
-        auto* name = Place<TFrLabel>(this, SkGroupBox4, "FrLabel" + std::to_string(MeterNameNumbers[c]), left, 190,
+        auto* name = PlaceLabel(this, SkGroupBox4, "FrLabel" + std::to_string(MeterNameNumbers[c]), left, 190,
                                      56, 20);
         name->SetAutoSize(false);
         name->SetCaption(c < 4 ? std::string("IN ") + ChannelNames[c] : std::string("OUT ") + ChannelNames[c]);

@@ -1,6 +1,7 @@
 #include "windows/Form4.h"
 
 #include "windows/Form1Build.h"
+#include "windows/FramedLabels.h"
 
 using form1::Place;
 
@@ -8,6 +9,8 @@ namespace {
 
 constexpr ui::TColor StatusColour = 11053224;
 constexpr ui::TColor BarColour = 33023;
+constexpr ui::TColor PaneColour = 5855577;
+constexpr ui::TColor PaneFrameColour = 3355443;
 
 } // namespace
 
@@ -24,13 +27,20 @@ TForm4::TForm4(ui::TComponent* owner) : ui::TForm(owner)
     LinkLabel = Place<ui::TLabel>(this, this, "LinkLabel", 12, 8, 200, 16);
     LinkLabel->SetTransparent(true);
     LinkLabel->SetCaption("设备未连接");
-    LinkDeviceLaber = Place<TFrLabel>(this, this, "LinkDeviceLaber", 224, 6, 76, 18);
+    LinkDeviceLaber = PlaceLabel(this, this, "LinkDeviceLaber", 224, 6, 76, 18);
     LinkDeviceLaber->SetAutoSize(false);
     LinkDeviceLaber->SetAlignment(ui::taCenter);
     LinkDeviceLaber->SetCaption("USB");
     FrProgressStatus1 = Place<TFrProgressStatus>(this, this, "FrProgressStatus1", 24, 30, 265, 20);
     FrProgressStatus1->SetBarStyle(bsLED);
     FrProgressStatus1->SetBarColor(BarColour);
+    FrProgressStatus1->SetBarColorStop(BarColour);
+    FrProgressStatus1->SetBackColor(PaneColour);
+    FrProgressStatus1->SetFillColor(PaneColour);
+    FrProgressStatus1->SetColor(PaneColour);
+    FrProgressStatus1->SetFlatColor(PaneFrameColour);
+    FrProgressStatus1->SetParentFillColor(false);
+    FrProgressStatus1->SetTransparent(false);
     FrProgressStatus1->SetPercent(50);
     Label1 = Place<ui::TLabel>(this, this, "Label1", 12, 58, 290, 28);
     Label1->SetAutoSize(false);

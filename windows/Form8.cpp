@@ -5,6 +5,7 @@
 #include "windows/Binding.h"
 #include "windows/EditorBuild.h"
 #include "windows/EditorFaces.h"
+#include "windows/FramedLabels.h"
 
 #include "graphs/ChartFrame.h"
 #include "graphs/EqResponse.h"
@@ -89,7 +90,7 @@ void TForm8::CreateChannelChoice()
     const char* texts[12] = {"A", "B", "C", "D", "1", "2", "3", "4", "5", "6", "7", "8"};
     for (int i = 0; i < 12; ++i) {
         const int left = ChannelLabelLeft + i * ChannelLabelStep + (i >= 4 ? OutputsGap : 0);
-        auto* label = Place<TFrLabel>(this, this, names[i], left, ChoiceTop, ChannelLabelSize, ChannelLabelSize);
+        auto* label = PlaceLabel(this, this, names[i], left, ChoiceTop, ChannelLabelSize, ChannelLabelSize);
         label->SetAutoSize(false);
         label->SetBounds(left, ChoiceTop, ChannelLabelSize, ChannelLabelSize);
         label->SetAlignment(ui::taCenter);
@@ -103,14 +104,14 @@ void TForm8::CreateChannelChoice()
         *channels[i] = label;
     }
 
-    EQFormLabel = Place<TFrLabel>(this, this, "EQFormLabel", 402, ChoiceTop + 2, 90, 18);
+    EQFormLabel = PlaceLabel(this, this, "EQFormLabel", 402, ChoiceTop + 2, 90, 18);
     EQFormLabel->SetAutoSize(false);
     EQFormLabel->SetBounds(402, ChoiceTop + 2, 90, 18);
     EQFormLabel->SetTransparent(true);
     EQFormLabel->Font().SetStyle(ui::fsBold);
     EQFormLabel->SetCaption("Output-1");
 
-    EQPassLabel = Place<TFrLabel>(this, this, "EQPassLabel", 496, ChoiceTop + 2, 64, 18);
+    EQPassLabel = PlaceLabel(this, this, "EQPassLabel", 496, ChoiceTop + 2, 64, 18);
     EQPassLabel->SetAutoSize(false);
     EQPassLabel->SetBounds(496, ChoiceTop + 2, 64, 18);
     EQPassLabel->SetTransparent(true);
@@ -170,7 +171,7 @@ void TForm8::CreateBands()
     for (int b = 0; b < 9; ++b) {
         const int n = b + 1;
         const int left = ColumnLeft + b * ColumnStep;
-        auto* number = Place<TFrLabel>(this, this, Numbered("BandLabel", n), left, BandNumberTop, ColumnWidth, 18);
+        auto* number = PlaceLabel(this, this, Numbered("BandLabel", n), left, BandNumberTop, ColumnWidth, 18);
         number->SetAutoSize(false);
         number->SetBounds(left, BandNumberTop, ColumnWidth, 18);
         number->SetTransparent(true);

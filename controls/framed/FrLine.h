@@ -1,19 +1,21 @@
 #pragma once
 // TFrLine: one straight line across the control from one corner region to the opposite one, a
-// margin M inside the bounds, with optional arrow heads. Decoration of the main window's strips.
-#include "platform/ui/PaintBox.h"
+// margin M inside the bounds, with optional arrow heads and a caption. It takes the mouse only on
+// the line itself, so controls beneath it stay clickable around it.
+#include "platform/ui/Controls.h"
 
 enum TFrLineSlope { lsDown, lsUp };
 enum TFrShowArrows { saNone, saStart, saEnd, saBoth };
 
-// Windowless and self-drawn; it sits on the paint box, the platform's plain drawing surface.
-class TFrLine : public ui::TPaintBox {
+class TFrLine : public ui::TGraphicControl {
 public:
     explicit TFrLine(ui::TComponent* owner = nullptr);
 
     ui::TColor LineColor() const { return lineColor_; }
     void SetLineColor(ui::TColor color);
-    // With arrows the width stays odd: an even width moves one further from the old one.
+    ui::TPenStyle LineStyle() const { return lineStyle_; }
+    void SetLineStyle(ui::TPenStyle style);
+    // Not below 1; with arrows the width stays odd: an even width moves one further from the old one.
     int LineWidth() const { return lineWidth_; }
     void SetLineWidth(int width);
     TFrLineSlope LineSlope() const { return lineSlope_; }
@@ -27,13 +29,22 @@ public:
     ui::TPoint StartPoint() const;
     ui::TPoint EndPoint() const;
     void SetBounds(int left, int top, int width, int height) override;
+    // True where the line takes the mouse: within max(LineWidth div 2, 4) pixels of it.
+    bool HitTest(int x, int y) const;
 
 protected:
+    void Loaded() override;
     void Paint() override;
+    void TextChanged() override { Invalidate(); }
 
 private:
+    // The two arrow heads' triangles (tip, then the two base corners).
+    void Heads(ui::TPoint (&atStart)[3], ui::TPoint (&atEnd)[3]) const;
+    bool InArrowHead(int x, int y) const;
+    void Changed();
     int margin_ = 10;  // the margin is 10 until ArrowLength changes, then ArrowLength div 2
     ui::TColor lineColor_ = ui::clWindowText;
+    ui::TPenStyle lineStyle_ = ui::psSolid;
     int lineWidth_ = 1;
     TFrLineSlope lineSlope_ = lsDown;
     TFrShowArrows showArrows_ = saNone;

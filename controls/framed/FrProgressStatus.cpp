@@ -1,83 +1,65 @@
 #include "controls/framed/FrProgressStatus.h"
 
 #include <algorithm>
+#include <cmath>
 
-namespace {
+TFrProgressStatus::TFrProgressStatus(ui::TComponent* owner) : TFrCustomStatusPane(owner) {}
 
-constexpr int LedWidth = 6;
-constexpr int LedGap = 2;
-
-ui::TColor Mix(ui::TColor a, ui::TColor b, int part, int whole)
+void TFrProgressStatus::SetBarStyle(TBarStyle v)
 {
-    const auto channel = [&](int x, int y) { return x + (y - x) * part / std::max(whole, 1); };
-    return ui::RGB(channel(ui::GetRValue(a), ui::GetRValue(b)), channel(ui::GetGValue(a), ui::GetGValue(b)),
-                   channel(ui::GetBValue(a), ui::GetBValue(b)));
+    if (v == barStyle_)
+        return;
+    barStyle_ = v;
+    showPercent_ = false;
+    Invalidate();
 }
 
-} // namespace
-
-TFrProgressStatus::TFrProgressStatus(ui::TComponent* owner) : ui::TPaintBox(owner) {}
-
-void TFrProgressStatus::SetPercent(uint16_t percent)
+void TFrProgressStatus::SetPartsComplete(int v)
 {
-    if (percent == percent_)
+    v = std::clamp(v, 0, totalParts_);
+    if (v == partsComplete_)
         return;
-    percent_ = percent;
+    partsComplete_ = v;
+    if (!Loading() && totalParts_ != 0)
+        SetPercent(uint16_t(std::nearbyint(100.0 * partsComplete_ / totalParts_)));
+    Invalidate();
+}
+
+void TFrProgressStatus::SetTotalParts(int v)
+{
+    v = std::max(v, 0);
+    if (v == totalParts_)
+        return;
+    totalParts_ = v;
+    if (!Loading()) {
+        partsComplete_ = 0;
+        SetPercent(0);
+    }
+    Invalidate();
+}
+
+void TFrProgressStatus::SetPercent(uint16_t v)
+{
+    if (v == percent_)
+        return;
+    percent_ = v;
     Repaint();
-}
-
-void TFrProgressStatus::SetColorField(ui::TColor& field, ui::TColor color)
-{
-    if (color == field)
-        return;
-    field = color;
-    Invalidate();
-}
-
-void TFrProgressStatus::SetBarStyle(TBarStyle style)
-{
-    if (style == barStyle_)
-        return;
-    barStyle_ = style;
-    Invalidate();
-}
-
-void TFrProgressStatus::SetBarColor(ui::TColor color) { SetColorField(barColor_, color); }
-void TFrProgressStatus::SetBarColorStop(ui::TColor color) { SetColorField(barColorStop_, color); }
-void TFrProgressStatus::SetFillColor(ui::TColor color) { SetColorField(fillColor_, color); }
-void TFrProgressStatus::SetFlatColor(ui::TColor color) { SetColorField(flatColor_, color); }
-
-int TFrProgressStatus::BarWidth() const
-{
-    const int inner = std::max(Width() - 2, 0);
-    return inner * std::min<int>(percent_, 100) / 100;
 }
 
 void TFrProgressStatus::Paint()
 {
+    DrawFrameAndBackground();
     ui::TCanvas& canvas = Canvas();
-    const ui::TRect r = ClientRect();
-    canvas.Brush().SetColor(fillColor_);
-    canvas.FillRect(r);
-    canvas.Brush().SetColor(flatColor_);
-    canvas.FrameRect(r);
-    const ui::TRect inner = ui::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
-    const int lit = BarWidth();
+    canvas.Font().Assign(Font());
+    const ui::TRect content = ContentRect();
+    const ui::TRect bar = ui::Rect(content.Left, content.Top + 1, content.Right, content.Bottom - 1);
+    const TBarText text{showPercent_, showParts_, unsigned(partsComplete_), unsigned(totalParts_)};
     switch (barStyle_) {
-    case bsTraditional:
-        canvas.Brush().SetColor(barColor_);
-        canvas.FillRect(ui::Rect(inner.Left, inner.Top, inner.Left + lit, inner.Bottom));
-        break;
-    case bsLED:
-        canvas.Brush().SetColor(barColor_);
-        for (int x = 0; x + LedWidth <= lit; x += LedWidth + LedGap)
-            canvas.FillRect(ui::Rect(inner.Left + x, inner.Top + 1, inner.Left + x + LedWidth, inner.Bottom - 1));
-        break;
+    case bsTraditional: DrawTraditionalBar(canvas, bar, 0, barColor_, backColor_, percent_, true, text); break;
+    case bsLED: DrawLEDBar(canvas, bar, 0, barColor_, backColor_, numSegments_, percent_, false, true); break;
     case bsGradient:
-        for (int x = 0; x < lit; ++x) {
-            canvas.Brush().SetColor(Mix(barColor_, barColorStop_, x, inner.Width()));
-            canvas.FillRect(ui::Rect(inner.Left + x, inner.Top, inner.Left + x + 1, inner.Bottom));
-        }
+        DrawGradientBar(canvas, bar, 0, barColor_, barColorStop_, backColor_, backColorStop_, gradientDirection_,
+                        percent_, true, text);
         break;
     }
 }

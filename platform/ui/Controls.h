@@ -155,6 +155,9 @@ protected:
     // A control that paints every pixel of itself says so: repainting it then leaves the parent
     // under it alone.
     void SetOpaque(bool opaque);
+    // A windowless control that takes the mouse only where claims(x, y) is true: elsewhere the
+    // mouse reaches the control beneath, and nothing of the control is drawn there.
+    void SetHitMask(const std::function<bool(int x, int y)>& claims);
 
     virtual std::string GetText() const { return text_; }
     // Puts the text on the widget; the base class only stores it.

@@ -32,31 +32,49 @@ void TCustomLabel::SetAlignment(TAlignment alignment)
 void TCustomLabel::SetAutoSize(bool autoSize)
 {
     autoSize_ = autoSize;
-    Fit();
+    AdjustBounds();
 }
 
 void TCustomLabel::SetWordWrap(bool wordWrap)
 {
     wordWrap_ = wordWrap;
-    Fit();
+    AdjustBounds();
+    Invalidate();
+}
+
+void TCustomLabel::SetLayout(TTextLayout layout)
+{
+    if (layout == layout_)
+        return;
+    layout_ = layout;
+    Invalidate();
+}
+
+void TCustomLabel::SetShowAccelChar(bool show)
+{
+    if (show == showAccelChar_)
+        return;
+    showAccelChar_ = show;
     Invalidate();
 }
 
 void TCustomLabel::TextChanged()
 {
-    Fit();
+    AdjustBounds();
     Invalidate();
 }
 
 void TCustomLabel::FontChanged()
 {
     TGraphicControl::FontChanged();
-    Fit();
+    AdjustBounds();
 }
 
 unsigned TCustomLabel::TextFlags() const
 {
     unsigned flags = wordWrap_ ? DT_WORDBREAK : 0;
+    if (!showAccelChar_)
+        flags |= DT_NOPREFIX;
     if (alignment_ == taCenter)
         flags |= DT_CENTER;
     else if (alignment_ == taRightJustify)
@@ -74,10 +92,15 @@ void TCustomLabel::Paint()
     }
     canvas.Brush().SetStyle(bsClear);
     canvas.Font().Assign(Font());
+    if (layout_ != tlTop) {
+        TRect measured = r;
+        const int h = canvas.DrawText(text_, measured, TextFlags() | DT_CALCRECT);
+        r.Top += layout_ == tlCenter ? (r.Height() - h) / 2 : r.Height() - h;
+    }
     canvas.DrawText(text_, r, TextFlags());
 }
 
-void TCustomLabel::Fit()
+void TCustomLabel::AdjustBounds()
 {
     QWidget* w = Widget();
     if (!autoSize_ || !w)

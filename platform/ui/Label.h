@@ -6,6 +6,9 @@
 
 namespace ui {
 
+// Where the caption's rows sit in the label's height.
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+
 class TCustomLabel : public TGraphicControl {
 public:
     explicit TCustomLabel(TComponent* owner = nullptr);
@@ -19,6 +22,11 @@ public:
     void SetAutoSize(bool autoSize);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wordWrap);
+    TTextLayout Layout() const { return layout_; }
+    void SetLayout(TTextLayout layout);
+    // False shows "&" as it is instead of underlining the next character.
+    bool ShowAccelChar() const { return showAccelChar_; }
+    void SetShowAccelChar(bool show);
 
 protected:
     void TextChanged() override;
@@ -27,9 +35,13 @@ protected:
     // The text-drawing flags of the caption.
     unsigned TextFlags() const;
 
+    // Takes the size of the text when AutoSize is on.
+    virtual void AdjustBounds();
+
 private:
-    void Fit();
     bool transparent_ = false;
+    TTextLayout layout_ = tlTop;
+    bool showAccelChar_ = true;
     TAlignment alignment_ = taLeftJustify;
     bool autoSize_ = true;
     bool wordWrap_ = false;

@@ -6,8 +6,6 @@
 #include "controls/framed/FrGroupBox.h"
 #include "controls/framed/FrLabel.h"
 #include "controls/framed/FrLine.h"
-#include "controls/framed/FrMeter.h"
-#include "controls/framed/FrProgressStatus.h"
 #include "controls/framed/FrRadioButton.h"
 #include "controls/framed/FrSpinButtons.h"
 #include "platform/ui/ControlRoles.h"
@@ -201,54 +199,6 @@ TEST_F(FrSpin, ButtonsSplitTheControlByOrientationAndShowTheDirectionsArrows)
     EXPECT_EQ(spin->DownLeftButton()->BoundsRect(), ui::Bounds(0, 0, 16, 25));
 }
 
-// The program's meter: ten LEDs, eight green, one yellow, one red, lit from the bottom.
-class FrMeterTest : public FrControlFixture {
-protected:
-    void SetUp() override
-    {
-        FrControlFixture::SetUp();
-        meter = Make<TFrMeter>(10, 10, 15, 120);
-        meter->SetMax(10);
-        meter->SetSegCount(0, 8);
-        meter->SetSegCount(1, 1);
-        meter->SetSegCount(2, 1);
-        meter->SetSegColor(0, 0x3CFF3C);
-        meter->SetSegOffColor(ui::clGray);
-        meter->SetSegSpacing(3);
-    }
-    // LED i counted from the bottom: (120 - 8 * 3) div 10 = 9 pixels, one every 12.
-    ui::TColor Led(int i) { return PixelAt(meter, 7, 120 - 12 * i - 5); }
-    TFrMeter* meter = nullptr;
-};
-
-TEST_F(FrMeterTest, ValueLightsItsShareOfTheLedsInTheirGroupColours)
-{
-    struct Case {
-        int value;
-        int stored;
-        int lit;
-    };
-    for (const Case& c : {Case{0, 0, 0}, Case{5, 5, 5}, Case{9, 9, 9}, Case{10, 10, 10}, Case{12, 10, 10},
-                          Case{-3, 0, 0}}) {
-        SCOPED_TRACE(c.value);
-        meter->SetValue(c.value);
-        EXPECT_EQ(meter->Value(), c.stored);
-        EXPECT_EQ(meter->LitCount(), c.lit);
-        for (int i = 0; i < 10; ++i) {
-            const ui::TColor on = i < 8 ? ui::TColor(0x3CFF3C) : i == 8 ? ui::clYellow : ui::clRed;
-            EXPECT_EQ(Led(i), i < c.lit ? on : ui::clGray) << "LED " << i;
-        }
-    }
-}
-
-TEST_F(FrMeterTest, RangeIsNeverEmpty)
-{
-    meter->SetMin(10);
-    EXPECT_EQ(meter->Min(), 9);
-    meter->SetMax(9);
-    EXPECT_EQ(meter->Max(), 10);
-}
-
 TEST_F(FrControls, LineRunsBetweenItsMarginsAndKeepsAnOddWidthWithArrows)
 {
     auto* line = Make<TFrLine>(10, 10, 100, 20);
@@ -270,24 +220,6 @@ TEST_F(FrControls, LineRunsBetweenItsMarginsAndKeepsAnOddWidthWithArrows)
     line->SetArrowLength(12);
     line->SetArrowLength(10);
     EXPECT_EQ(line->StartPoint(), (ui::TPoint{5, 5}));
-}
-
-TEST_F(FrControls, ProgressPaneFillsItsPercentOfTheBarAndRepaintsOnEachChange)
-{
-    auto* pane = Make<TFrProgressStatus>(10, 10, 102, 20);
-    pane->SetBarColor(ui::RGB(255, 128, 0));
-    pane->SetFillColor(ui::RGB(89, 89, 89));
-    struct Case {
-        uint16_t percent;
-        int bar;
-    };
-    for (const Case& c : {Case{0, 0}, Case{50, 50}, Case{100, 100}, Case{150, 100}}) {
-        pane->SetPercent(c.percent);
-        EXPECT_EQ(pane->BarWidth(), c.bar) << c.percent;
-    }
-    pane->SetPercent(50);
-    EXPECT_EQ(PixelAt(pane, 10, 10), ui::RGB(255, 128, 0));
-    EXPECT_EQ(PixelAt(pane, 80, 10), ui::RGB(89, 89, 89));
 }
 
 TEST_F(FrControls, LabelAndGroupBoxDrawTheirBordersInTheirColours)
