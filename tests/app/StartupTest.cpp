@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -31,12 +32,14 @@ TEST(Startup, MainWindowOpensAndTheLoopSurvivesEscapedExceptions)
     ASSERT_EQ(app.MainForm(), main);
 
     bool shown = false, titled = false, sized = false;
-    std::atomic<bool> handedOver{false};
+    std::atomic<bool> handedOver{false}, workerDone{false};
     std::thread worker;
     auto* failing = new ui::TTimer(main);
     failing->SetInterval(1);
+    std::atomic<bool> timerFired{false};
     failing->OnTimer = [&](ui::TObject*) {
         failing->SetEnabled(false);
+        timerFired = true;
         throw std::runtime_error("timer failed");
     };
     auto* edit = new ui::TEdit(main);
@@ -50,14 +53,23 @@ TEST(Startup, MainWindowOpensAndTheLoopSurvivesEscapedExceptions)
         edit->SetText("1");  // the handler throws inside a Qt signal
         throw std::logic_error("event failed");  // escapes into the event loop itself
     });
+    // The window closes once the timer has failed and the worker's hand-over has returned, whatever the
+    // machine's load: a close on a fixed delay could end the loop before either happened.
+    std::function<void()> closeWhenDone = [&] {
+        if (timerFired && workerDone)
+            main->Close();
+        else
+            QTimer::singleShot(10, closeWhenDone);
+    };
     QTimer::singleShot(50, [&] {
         // A worker's hand-over is served by the running loop.
         worker = std::thread([&] {
             std::atomic<bool> cancel{false};
             handedOver = ui::Synchronize([] {}, cancel);
+            workerDone = true;
         });
+        closeWhenDone();
     });
-    QTimer::singleShot(100, [&] { main->Close(); });
     app.Run();
     worker.join();
 
