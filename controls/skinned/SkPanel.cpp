@@ -6,6 +6,7 @@
 #include "controls/skinned/CaptionShades.h"
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/IniStore.h"
+#include "platform/ui/Timer.h"
 
 using namespace SkPanel;
 
@@ -28,6 +29,7 @@ TCustomSkPanel::TCustomSkPanel(ui::TComponent* owner)
 
 TCustomSkPanel::~TCustomSkPanel()
 {
+    *alive_ = false;
     if (position_->Save())
         SaveBounds();
 }
@@ -71,19 +73,6 @@ void TCustomSkPanel::SetBounds(int left, int top, int width, int height)
     lastWidth_ = width;
     lastHeight_ = height;
     SizeToText();
-}
-
-void TCustomSkPanel::SetCollaps(bool v)
-{
-    // The caption bar's collapsing is not built on this platform yet: only the state is kept.
-    if (collaps_ && !v && OnMaximize)
-        OnMaximize(this);
-    if (!collaps_ && v && OnMinimize)
-        OnMinimize(this);
-    collaps_ = v;
-    StateChanged();
-    if (OnEndCollapsExpand)
-        OnEndCollapsExpand(this);
 }
 
 void TCustomSkPanel::Loaded()

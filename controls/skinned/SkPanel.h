@@ -20,6 +20,10 @@
 #include "controls/skinned/SkPanelSettings.h"
 #include "platform/ui/Panel.h"
 
+namespace ui {
+class TTimer;
+}
+
 using TAnchorEvent = std::function<void(ui::TObject* Sender, const std::string& Anchor)>;
 using TAnchorHintEvent = std::function<void(ui::TObject* Sender, std::string& Anchor)>;
 using TPanelPaintEvent = std::function<void(ui::TObject* Sender, ui::TCanvas& Canvas, ui::TRect R)>;
@@ -147,6 +151,9 @@ public:
 protected:
     void Paint() override;
     void TextChanged() override;
+    void MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
+    void MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
+    void DblClick() override;
     // The rectangle the body text is laid out in, as painted and hit-tested.
     ui::TRect TextArea();
     TMarkupParams BodyParams(const ui::TRect& r);
@@ -169,6 +176,14 @@ private:
     void PaintStatusBar(ui::TCanvas& c);
     void PaintSizeGrip(ui::TCanvas& c);
     void PaintCaptionBar(ui::TCanvas& c);
+    void PaintCaptionButtons(ui::TCanvas& c, ui::TRect r);
+    void CollapseStep();
+    void FinishCollapse();
+    void EndCollapse();
+    void HideChildren();
+    void ShowChildren();
+    ui::TRect ButtonArea(const ui::TRect& r) const;
+    ui::TRect CaptionArea(const ui::TRect& r) const;
     bool AnyBevel() const { return BevelOuter() != ui::bvNone || BevelInner() != ui::bvNone; }
     void SaveBounds();
     void RestoreBounds();
@@ -217,6 +232,13 @@ private:
     SkPanel::TGradientDirection gradientDirection_ = SkPanel::gdVertical;
     ui::TColor colorMirror_ = ui::clNone, colorMirrorTo_ = ui::clNone;
     std::minstd_rand shadeSeeds_;
+    bool closeHot_ = false, minMaxHot_ = false;
+    std::vector<ui::TControl*> hiddenChildren_;
+    std::unique_ptr<ui::TTimer> collapseTimer_;
+    int collapseStep_ = 0, collapseTarget_ = 0, stepsLeft_ = 0;
+    ui::TPoint lastPress_;
+    // False once the panel is gone, for the call that destroys it after its close button.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class TSkPanel : public TCustomSkPanel {

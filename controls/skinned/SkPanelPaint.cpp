@@ -257,7 +257,7 @@ void TCustomSkPanel::PaintSizeGrip(ui::TCanvas& c)
     Line(c, x, y - 4, x - 4, y);
 }
 
-// The caption bar's background and text; its buttons are not built on this platform yet.
+// The caption bar: background, buttons and text.
 void TCustomSkPanel::PaintCaptionBar(ui::TCanvas& c)
 {
     ui::TRect r = ClientRect();
@@ -283,6 +283,7 @@ void TCustomSkPanel::PaintCaptionBar(ui::TCanvas& c)
         DrawCaptionShade(c, top ? ui::Rect(r.Left, r.Top, r.Right, r.Top + ch2) : ui::Rect(r.Left, r.Top, r.Left + ch2, r.Bottom),
                          *caption_, shade_, Width(), Height());
     }
+    PaintCaptionButtons(c, r);
     c.Font().Assign(caption_->Font());
     const int buttons = (caption_->CloseButton() ? 1 : 0) + (caption_->MinMaxButton() ? 1 : 0);
     const bool right = caption_->ButtonPosition() == cbpRight;

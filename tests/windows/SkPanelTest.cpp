@@ -6,12 +6,7 @@
 #include "controls/skinned/SkPanel.h"
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/IniStore.h"
-// The control fixture moves to the controls' tests; either place will do.
-#if __has_include("tests/controls/FrControlFixture.h")
 #include "tests/controls/FrControlFixture.h"
-#else
-#include "tests/windows/FrControlFixture.h"
-#endif
 
 namespace {
 
