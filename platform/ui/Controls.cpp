@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 namespace ui {
@@ -437,6 +438,32 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
         OnMouseUp(this, button, shift, x, y);
 }
 
+void TControl::MouseRelease(TMouseButton button, TShiftState shift, int x, int y, bool click)
+{
+    MouseUp(button, shift, x, y);
+    if (click)
+        Click();
+}
+
+bool TControl::DialogKey(uint16_t, TShiftState)
+{
+    return false;
+}
+
+bool IsAccel(uint16_t key, const std::string& caption)
+{
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return std::toupper(static_cast<unsigned char>(caption[i + 1])) == key;
+    }
+    return false;
+}
+
 void TControl::MouseMove(TShiftState shift, int x, int y)
 {
     if (OnMouseMove)
@@ -478,7 +505,8 @@ bool TControl::Dispatch(QEvent* event)
             SetCaptureControl(this);
         else if (button == mbLeft && GetCaptureControl() == this)
             ReleaseCapture();
-        if (event->type() == QEvent::MouseButtonPress) {
+        if (event->type() == QEvent::MouseButtonPress
+            || (event->type() == QEvent::MouseButtonDblClick && !doubleClicks_)) {
             clickPending_ = button == mbLeft;
             MouseDown(button, shift, pos.x(), pos.y());
         } else if (event->type() == QEvent::MouseButtonDblClick) {
@@ -491,9 +519,7 @@ bool TControl::Dispatch(QEvent* event)
                                && Widget() && Widget()->rect().contains(pos);
             if (button == mbLeft)
                 clickPending_ = false;
-            MouseUp(button, shift, pos.x(), pos.y());
-            if (click)
-                Click();
+            MouseRelease(button, shift, pos.x(), pos.y(), click);
             // The context menu comes with the release, after the mouse-up handling.
             if (button == mbRight && popupMenu_) {
                 popupMenu_->SetPopupComponent(this);
@@ -639,7 +665,9 @@ bool TWinControl::DispatchKey(QEvent* event)
                 KeyDown(key, shift);
             consumed = key == 0;
         }
-        const QList<uint> chars = ke->text().toUcs4();
+        if (!consumed && key != 0 && (shift & ssAlt) && form)
+            consumed = static_cast<TWinControl*>(form)->BroadcastDialogKey(key, shift);
+        const QList<uint> chars = consumed ? QList<uint>() : ke->text().toUcs4();
         if (!chars.isEmpty()) {
             char32_t ch = chars.front();
             if (preview)
@@ -711,6 +739,27 @@ TCustomControl::TCustomControl(TComponent* owner)
 }
 
 TCustomControl::~TCustomControl() = default;
+
+void TCustomControl::CreateSurface()
+{
+    auto* w = new QWidget;
+    w->setFocusPolicy(Qt::StrongFocus);
+    w->setMouseTracking(true);
+    Attach(w);
+}
+
+bool TWinControl::BroadcastDialogKey(uint16_t key, TShiftState shift)
+{
+    for (TControl* c : controls_) {
+        if (!c->Visible() || !c->Enabled())
+            continue;
+        if (c->DialogKey(key, shift))
+            return true;
+        if (auto* w = dynamic_cast<TWinControl*>(c); w && w->BroadcastDialogKey(key, shift))
+            return true;
+    }
+    return false;
+}
 
 bool TCustomControl::PaintWidget()
 {

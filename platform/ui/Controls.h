@@ -141,6 +141,11 @@ public:
     // Runs the click: what the user's click does (the handlers of a check box toggle first).
     virtual void Click();
 
+    // True (the default): a quick second press arrives as DblClick and a press marked ssDouble,
+    // whose release gives no click. False: it arrives as a plain press with its click.
+    bool DoubleClicks() const { return doubleClicks_; }
+    void SetDoubleClicks(bool on) { doubleClicks_ = on; }
+
     // The widget that shows the control's inside and gets its events; child controls sit on it.
     QWidget* Widget() const;
 
@@ -173,6 +178,12 @@ protected:
 
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    // A button's release: MouseUp, then Click when click (the left button went down on the
+    // control and comes up inside it). Controls that click before their mouse-up override it.
+    virtual void MouseRelease(TMouseButton button, TShiftState shift, int x, int y, bool click);
+    // A key pressed with Alt anywhere in the form, offered to its controls until one takes it
+    // (an accelerator of its caption): true when taken.
+    virtual bool DialogKey(uint16_t key, TShiftState shift);
     virtual void MouseMove(TShiftState shift, int x, int y);
     virtual void DblClick();
     virtual void MouseEnter();
@@ -200,7 +211,12 @@ private:
     bool parentColor_ = false;
     bool parentFont_ = false;
     bool following_ = false;  // taking the parent's colour or font, not a change of the control's own
+    bool doubleClicks_ = true;
 };
+
+// Whether key (a virtual key: a letter or digit) is the accelerator of caption: the character
+// after a single "&" (a double "&&" stands for "&"), case ignored.
+bool IsAccel(uint16_t key, const std::string& caption);
 
 class TWinControl : public TControl {
 public:
@@ -237,6 +253,8 @@ private:
     friend class TControl;
     friend class ControlBridge;
     bool DispatchKey(QEvent* event);
+    // Offers the key to every control inside, depth first, until one takes it.
+    bool BroadcastDialogKey(uint16_t key, TShiftState shift);
     bool DeliverKeyHere(QEvent* event);
     std::vector<TControl*> controls_;
     bool tabStop_ = true;
@@ -267,6 +285,10 @@ public:
 protected:
     explicit TCustomControl(TComponent* owner);
     ~TCustomControl() override;
+    // For a class that makes no widget of its own: a plain surface that takes the focus, follows
+    // the mouse without a button held, and fills nothing, so the parent shows where Paint leaves
+    // pixels untouched.
+    void CreateSurface();
     virtual void Paint() {}
     bool PaintWidget() override;
 

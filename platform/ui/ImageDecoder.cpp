@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
+#include <QtGlobal>
 
 #include <array>
 #include <climits>
@@ -86,6 +87,19 @@ private:
     bool tooLarge_ = false;
 };
 
+// Broken files are expected input: the readers' complaints about them are not shown.
+class QuietReaders {
+public:
+    QuietReaders() : previous_(qInstallMessageHandler(&Drop)) {}
+    ~QuietReaders() { qInstallMessageHandler(previous_); }
+    QuietReaders(const QuietReaders&) = delete;
+    QuietReaders& operator=(const QuietReaders&) = delete;
+
+private:
+    static void Drop(QtMsgType, const QMessageLogContext&, const QString&) {}
+    QtMessageHandler previous_;
+};
+
 } // namespace
 
 TGPImage::TGPImage() : image_(std::make_unique<QImage>()) {}
@@ -113,17 +127,20 @@ void TGPImage::SetImage(const QImage& image)
 
 std::string ImageFormatName(const uint8_t* data, size_t size)
 {
+    QuietReaders quiet;
     return Reader(data, size).Format();
 }
 
 TDecodeStatus ImageHeaderSize(const uint8_t* data, size_t size, int& width, int& height)
 {
+    QuietReaders quiet;
     return Reader(data, size).Size(width, height);
 }
 
 TDecodeStatus DecodeImage(const uint8_t* data, size_t size, TGPImage& image)
 {
     image = TGPImage();
+    QuietReaders quiet;
     QImage decoded;
     const TDecodeStatus status = Reader(data, size).Read(decoded);
     if (status == dsOk)

@@ -81,7 +81,7 @@ Bytes MakeGif(uint16_t screenW, uint16_t screenH, const uint32_t (&palette)[4], 
     Bytes out = {'G', 'I', 'F', '8', '9', 'a'};
     Word(out, screenW);
     Word(out, screenH);
-    out.insert(out.end(), {0x81, 0, 0});  // a global table of 4 colours
+    out.insert(out.end(), {0x81, 3, 0});  // a global table of 4 colours, the background the last
     for (uint32_t c : palette)
         out.insert(out.end(), {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
     for (const GifFrame& f : frames) {

@@ -1,0 +1,173 @@
+#include "controls/skinned/PictureContainer.h"
+
+#include "controls/skinned/SkResources.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <strings.h>
+
+namespace {
+
+bool StartsWithNoCase(const std::string& s, const char* prefix)
+{
+    const size_t n = std::strlen(prefix);
+    return s.size() >= n && strncasecmp(s.data(), prefix, n) == 0;
+}
+
+} // namespace
+
+void TMarkupPicture::Assign(ui::TPersistent* source)
+{
+    Drop();
+    frameCount_ = -1;
+    frame_ = 1;
+    auto* other = dynamic_cast<TMarkupPicture*>(source);
+    if (!other || other->Bytes().empty()) {
+        // Nothing, another class or an empty picture: no bytes are kept either.
+        Clear();
+        return;
+    }
+    stretch_ = other->stretch_;
+    frame_ = other->frame_;
+    id_ = other->id_;
+    TakeAndDecode(other->Bytes());
+    Changed();
+}
+
+void TMarkupPicture::Draw(ui::TCanvas& canvas, const ui::TRect& rect)
+{
+    if (stretch_)
+        DrawStretched(canvas, rect);
+    else
+        DrawAt(canvas, rect.Left, rect.Top);  // 96 pixels per inch: the natural size is the pixel size
+}
+
+void TMarkupPicture::SetFrame(int frame)
+{
+    frame_ = frame;
+    if (Bytes().empty())
+        return;
+    Decode();
+    if (OnFrameChange)
+        OnFrameChange(this);
+}
+
+bool TMarkupPicture::IsGIFFile() const
+{
+    return Bytes().size() >= 5 && std::memcmp(Bytes().data(), "GIF8", 4) == 0;
+}
+
+int TMarkupPicture::FrameCount()
+{
+    if (frameCount_ < 0 && IsGIFFile()) {
+        TGifLayout layout;
+        frameCount_ = WalkGif(Bytes(), layout) ? static_cast<int>(layout.Frames.size()) : 0;
+    }
+    return IsGIFFile() ? frameCount_ : -1;
+}
+
+int TMarkupPicture::FrameWidth() const
+{
+    return screenWidth_ ? screenWidth_ : Width();
+}
+
+int TMarkupPicture::FrameHeight() const
+{
+    return screenHeight_ ? screenHeight_ : Height();
+}
+
+ui::TGPImage TMarkupPicture::DecodeBytes()
+{
+    if (!IsGIFFile())
+        return DecodeOrRaise(Bytes());
+    TGifLayout layout;
+    if (!WalkGif(Bytes(), layout))
+        throw ui::Exception(kImageInvalidFormat);
+    screenWidth_ = layout.ScreenWidth;
+    screenHeight_ = layout.ScreenHeight;
+    const size_t selected = static_cast<size_t>(std::max(frame_, 1) - 1);
+    if (selected < layout.Frames.size()) {
+        const TGifFrame& f = layout.Frames[selected];
+        frameLeft_ = f.Left;
+        frameTop_ = f.Top;
+    }
+    return DecodeOrRaise(GifFromFrame(Bytes(), layout, frame_));
+}
+
+void TMarkupPicture::LoadFromURL(const std::string& url)
+{
+    if (StartsWithNoCase(url, "RES://")) {
+        id_ = url;
+        if (url.size() > 6)
+            LoadFromResourceName(url.substr(6));
+    } else if (StartsWithNoCase(url, "FILE://")) {
+        id_ = url;
+        if (url.size() > 7)
+            LoadFromFile(url.substr(7));
+    } else if (!asyncLoading_) {
+        waitingUrl_ = id_ = url;
+    } else if (!downloading_) {
+        // No download is made: the picture stays empty and waits for good.
+        waitingUrl_ = url;
+        downloading_ = true;
+    }
+}
+
+void TMarkupPicture::LoadFromResourceName(const std::string& name)
+{
+    ui::TBytes bytes;
+    if (!FindSkResource(name, bytes))
+        return;
+    ui::TMemoryStream stream;
+    stream.SetBytes(std::move(bytes));
+    LoadFromStream(stream);
+}
+
+TMarkupPicture* TMarkupPictureCache::AddPicture()
+{
+    items_.push_back(std::make_unique<TMarkupPicture>());
+    return items_.back().get();
+}
+
+TMarkupPicture* TMarkupPictureCache::FindPicture(const std::string& id) const
+{
+    for (const auto& picture : items_)
+        if (picture->ID() == id)
+            return picture.get();
+    return nullptr;
+}
+
+TMarkupPicture* TMarkupPictureCache::Items(int index) const
+{
+    if (index < 0 || index >= Count())
+        return nullptr;
+    return items_[static_cast<size_t>(index)].get();
+}
+
+void TPictureItem::Assign(ui::TPersistent* source)
+{
+    auto* other = dynamic_cast<TPictureItem*>(source);
+    if (!other) {
+        ui::TCollectionItem::Assign(source);
+        return;
+    }
+    name_ = other->name_;
+    tag_ = other->tag_;
+    picture_.Assign(&other->picture_);
+}
+
+TPictureCollection::TPictureCollection(ui::TPersistent* owner)
+    : ui::TCollection([](ui::TCollection* c) { return new TPictureItem(c); }), owner_(owner)
+{
+}
+
+TMarkupPicture* TPictureContainer::FindPicture(const std::string& name)
+{
+    for (int i = 0; i < items_.Count(); ++i) {
+        TPictureItem* item = items_.Items(i);
+        if (item->Name().size() == name.size() && strncasecmp(item->Name().c_str(), name.c_str(), name.size()) == 0)
+            return &item->Picture();
+    }
+    return nullptr;
+}

@@ -1,0 +1,93 @@
+#include "platform/ui/ImageList.h"
+
+#include "platform/ui/Graphics.h"
+
+#include <QImage>
+
+namespace ui {
+
+TCustomImageList::TCustomImageList(TComponent* owner) : TComponent(owner) {}
+
+void TCustomImageList::SetSize(int width, int height)
+{
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width == width_ && height == height_)
+        return;
+    width_ = width;
+    height_ = height;
+    images_.clear();
+    Changed();
+}
+
+int TCustomImageList::Add(TBitmap& image)
+{
+    return AddPictures(image, false, clNone);
+}
+
+int TCustomImageList::AddMasked(TBitmap& image, TColor maskColor)
+{
+    return AddPictures(image, true, maskColor);
+}
+
+int TCustomImageList::AddPictures(TBitmap& image, bool masked, TColor maskColor)
+{
+    const int pictures = image.Width() / width_;
+    if (pictures == 0 || image.Height() < height_)
+        return -1;
+    const TColor key = ColorToRGB(maskColor);
+    const QImage all = image.Image().convertToFormat(QImage::Format_ARGB32);
+    const int first = Count();
+    for (int i = 0; i < pictures; ++i) {
+        QImage one = all.copy(i * width_, 0, width_, height_);
+        if (masked)
+            for (int y = 0; y < one.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(one.scanLine(y));
+                for (int x = 0; x < one.width(); ++x)
+                    if (RGB(qRed(line[x]), qGreen(line[x]), qBlue(line[x])) == key)
+                        line[x] = 0;
+            }
+        TGPImage picture;
+        picture.SetImage(one);
+        images_.push_back(std::move(picture));
+    }
+    Changed();
+    return first;
+}
+
+void TCustomImageList::Clear()
+{
+    images_.clear();
+    Changed();
+}
+
+void TCustomImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabled)
+{
+    if (index < 0 || index >= Count())
+        return;
+    TGraphics graphics(canvas);
+    const TGPImage& picture = images_[static_cast<size_t>(index)];
+    if (enabled) {
+        graphics.DrawImage(picture, float(x), float(y), float(width_), float(height_));
+        return;
+    }
+    QImage grey = picture.Image().copy();
+    for (int row = 0; row < grey.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(row));
+        for (int col = 0; col < grey.width(); ++col) {
+            const int g = qGray(line[col]);
+            line[col] = qRgba(g, g, g, qAlpha(line[col]) / 2);
+        }
+    }
+    TGPImage greyed;
+    greyed.SetImage(grey);
+    graphics.DrawImage(greyed, float(x), float(y), float(width_), float(height_));
+}
+
+void TCustomImageList::Changed()
+{
+    if (OnChange)
+        OnChange(this);
+}
+
+} // namespace ui
