@@ -289,7 +289,7 @@ private:
     void TextRun(const std::string& run);
     void Zigzag(const TRect& r);
     void FinishFocus();
-    void DrawPictureAt(const TMarkupPicture& pic, const TRect& r, const TRect& clip);
+    void DrawPictureAt(const TMarkupImage& pic, const TRect& r, const TRect& clip);
     void SaveBrush(TColor& into) { into = c_.Brush().Style() == ui::bsClear ? ui::clNone : c_.Brush().Color(); }
     void RestoreBrush(TColor from)
     {
@@ -302,7 +302,7 @@ private:
     int GhHeight() { return c_.TextExtent("gh").Y; }
     bool InLine(const TRect& lr) const;
     void Commit(const LineHit& hit, const TRect& lr);
-    TMarkupPicture FindPicture(std::string_view tag, std::string_view name);
+    TMarkupImage FindPicture(std::string_view tag, std::string_view name);
 
     TMarkupCanvas& c_;
     const TMarkupParams& p_;
@@ -943,7 +943,7 @@ void Renderer::ListItem(std::string_view tag)
     runRect_.Left = x + ListIndent;
 }
 
-TMarkupPicture Renderer::FindPicture(std::string_view tag, std::string_view name)
+TMarkupImage Renderer::FindPicture(std::string_view tag, std::string_view name)
 {
     const auto source = Attribute(tag, name);
     if (!source || source->empty())
@@ -951,7 +951,7 @@ TMarkupPicture Renderer::FindPicture(std::string_view tag, std::string_view name
     return FindMarkupPicture(p_, *source);
 }
 
-void Renderer::DrawPictureAt(const TMarkupPicture& pic, const TRect& r, const TRect& clip)
+void Renderer::DrawPictureAt(const TMarkupImage& pic, const TRect& r, const TRect& clip)
 {
     if (p_.Printing) {
         const TRect scaled = ui::Rect(r.Left, r.Top, r.Left + int(std::nearbyint(r.Width() * p_.ResFactor)),
@@ -966,7 +966,7 @@ void Renderer::Picture(std::string_view tag)
 {
     ++pictures_;
     const bool alt = FindName(tag, "ALT") != std::string_view::npos && pictures_ == pictureUnderPoint_;
-    TMarkupPicture pic = FindPicture(tag, alt ? "ALT" : "SRC");
+    TMarkupImage pic = FindPicture(tag, alt ? "ALT" : "SRC");
     if (pic.Empty())
         return;
     const int askW = NumberAttr(tag, "WIDTH", 0, MaxPicture).value_or(0);
@@ -1010,11 +1010,11 @@ void Renderer::Body(std::string_view tag)
         return;
     const TRect& outer = p_.R;
     auto one = [&](std::string_view name, auto place) {
-        const TMarkupPicture pic = FindPicture(tag, name);
+        const TMarkupImage pic = FindPicture(tag, name);
         if (!pic.Empty())
             DrawPictureAt(pic, place(pic), outer);
     };
-    one("BACKGROUND", [&](const TMarkupPicture& pic) {
+    one("BACKGROUND", [&](const TMarkupImage& pic) {
         if (pic.Fixed)
             return ui::Bounds(runRect_.Left, runRect_.Top, pic.Width, pic.Height);
         for (int y = outer.Top; y < outer.Bottom; y += pic.Height)
@@ -1023,11 +1023,11 @@ void Renderer::Body(std::string_view tag)
                     DrawPictureAt(pic, ui::Bounds(x, y, pic.Width, pic.Height), outer);
         return ui::Bounds(outer.Left, outer.Top, pic.Width, pic.Height);
     });
-    one("BGTOPLEFT", [&](const TMarkupPicture& pic) {
+    one("BGTOPLEFT", [&](const TMarkupImage& pic) {
         return pic.Fixed ? ui::Bounds(runRect_.Left, runRect_.Top, pic.Width, pic.Height)
                          : ui::Bounds(outer.Left, outer.Top, pic.Width, pic.Height);
     });
-    one("BGTOPRIGHT", [&](const TMarkupPicture& pic) {
+    one("BGTOPRIGHT", [&](const TMarkupImage& pic) {
         return pic.Fixed ? ui::Bounds(runRect_.Right - pic.Width, runRect_.Top, pic.Width, pic.Height)
                          : ui::Bounds(outer.Right - pic.Width, outer.Top, pic.Width, pic.Height);
     });
@@ -1078,7 +1078,7 @@ void TMarkupCanvasOn::Line(int x1, int y1, int x2, int y2)
     canvas_.LineTo(x2, y2);
 }
 
-void TMarkupCanvasOn::DrawPicture(const TMarkupPicture& picture, const ui::TRect& r, const ui::TRect& clip)
+void TMarkupCanvasOn::DrawPicture(const TMarkupImage& picture, const ui::TRect& r, const ui::TRect& clip)
 {
     if (clip.IsEmpty()) {
         picture.Draw(canvas_, r);

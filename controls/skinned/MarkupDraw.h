@@ -16,8 +16,8 @@ class TCustomImageList;
 class TMarkupPictureCache;
 class TPictureContainer;
 
-// A picture the mark-up names, found by its source text.
-struct TMarkupPicture {
+// A picture the mark-up names, found by its source text: its size and how to draw it.
+struct TMarkupImage {
     int Width = 0;
     int Height = 0;
     // Image-list pictures and file icons keep their own size; other pictures take WIDTH x HEIGHT.
@@ -43,7 +43,7 @@ public:
     virtual void Line(int x1, int y1, int x2, int y2) = 0;
     virtual void DrawFocusRect(const ui::TRect& r) = 0;
     // The picture in the rectangle, clipped to clip when that is not empty.
-    virtual void DrawPicture(const TMarkupPicture& picture, const ui::TRect& r, const ui::TRect& clip) = 0;
+    virtual void DrawPicture(const TMarkupImage& picture, const ui::TRect& r, const ui::TRect& clip) = 0;
     virtual int PixelsPerInch() = 0;
 };
 
@@ -59,7 +59,7 @@ public:
     void Ellipse(const ui::TRect& r) override { canvas_.Ellipse(r.Left, r.Top, r.Right, r.Bottom); }
     void Line(int x1, int y1, int x2, int y2) override;
     void DrawFocusRect(const ui::TRect& r) override { canvas_.DrawFocusRect(r); }
-    void DrawPicture(const TMarkupPicture& picture, const ui::TRect& r, const ui::TRect& clip) override;
+    void DrawPicture(const TMarkupImage& picture, const ui::TRect& r, const ui::TRect& clip) override;
     int PixelsPerInch() override;
 
 private:
@@ -116,4 +116,4 @@ std::string MarkupStrip(const std::string& text);
 
 // Where the renderer finds a named picture ("IDX:n", "SSYS:name", "LSYS:name", a container name,
 // a URL); an empty picture when there is none.
-TMarkupPicture FindMarkupPicture(const TMarkupParams& params, const std::string& source);
+TMarkupImage FindMarkupPicture(const TMarkupParams& params, const std::string& source);

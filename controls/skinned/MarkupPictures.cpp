@@ -20,7 +20,7 @@ bool StartsUpper(const std::string& s, const char* prefix)
 }
 
 // "SSYS:name" (16 pixels) and "LSYS:name" (32): the desktop's icon for the file or file type.
-TMarkupPicture SystemIcon(const std::string& name, int size)
+TMarkupImage SystemIcon(const std::string& name, int size)
 {
     auto icon = std::make_shared<ui::TBitmap>();
     if (!ui::FileIcon(name, size, *icon) || icon->Empty())
@@ -31,7 +31,7 @@ TMarkupPicture SystemIcon(const std::string& name, int size)
 
 } // namespace
 
-TMarkupPicture FindMarkupPicture(const TMarkupParams&, const std::string& source)
+TMarkupImage FindMarkupPicture(const TMarkupParams&, const std::string& source)
 {
     if (StartsUpper(source, "SSYS:"))
         return SystemIcon(source.substr(5), 16);

@@ -34,7 +34,7 @@ public:
     void Ellipse(const ui::TRect& r) override { Record("ellipse", r); }
     void Line(int x1, int y1, int x2, int y2) override { Record("line", ui::Rect(x1, y1, x2, y2)); }
     void DrawFocusRect(const ui::TRect& r) override { Record("focus", r); }
-    void DrawPicture(const TMarkupPicture&, const ui::TRect& r, const ui::TRect&) override { Record("picture", r); }
+    void DrawPicture(const TMarkupImage&, const ui::TRect& r, const ui::TRect&) override { Record("picture", r); }
     int PixelsPerInch() override { return ppi; }
 
     // The texts as "x,y:text" with "/b", "/i", "/u", "/s" for the styles, "/r" and the
