@@ -8,6 +8,7 @@
 #include "model/ControlTables.h"
 #include "model/ValueEngine.h"
 #include "model/ValueKinds.h"
+#include "windows/SkinnedLooks.h"
 
 using namespace editors;
 
@@ -28,7 +29,6 @@ constexpr int GainMax = 550;      // +15 dB
 constexpr int StartGain = 160;    // -24.0 dB, the edits' start text
 
 constexpr ui::TColor GroupColour = ui::RGB(48, 48, 56);
-constexpr ui::TColor ButtonColour = ui::RGB(64, 96, 140);
 
 // The y of the thumb's centre at a fader value, in the group.
 int ThumbCentre(int value)
@@ -46,7 +46,10 @@ TForm11::TForm11(ui::TComponent* owner) : ui::TForm(owner)
     SkGroupBox1 = Place<TSkGroupBox>(this, this, "SkGroupBox1", InputsLeft, GroupTop, GroupWidth(4), GroupHeight);
     SkGroupBox2 = Place<TSkGroupBox>(this, this, "SkGroupBox2", OutputsLeft, GroupTop, GroupWidth(8), GroupHeight);
     for (TSkGroupBox* group : {SkGroupBox1, SkGroupBox2})
+    {
         group->SetColor(GroupColour);
+        DressGroupBox(*group, SkGroupBox::bsNone);
+    }
 
     const Strip inputs[4] = {{&FrLabel31, &Mus1PhaseBtn, &Mus1InGainBar, &Mus1InGainEdit},
                              {&FrLabel32, &Mus2PhaseBtn, &Mus2InGainBar, &Mus2InGainEdit},
@@ -96,8 +99,7 @@ void TForm11::CreateStrip(ui::TWinControl* group, int index, const Strip& strip,
 
     auto* phase = Place<TSkGlassButton>(this, group, phaseName, left + 4, PhaseTop, StripWidth - 8, 22);
     phase->SetStyle(tasCheck);
-    phase->SetBackColor(ButtonColour);
-    phase->Font().SetColor(ui::clWhite);
+    DressGlassButton(*phase, GlassLook::Phase);
     Bilingual(phase, " 相位", "Phase");
     *strip.phase = phase;
 

@@ -6,6 +6,7 @@
 #include "windows/EditorFaces.h"
 
 #include "model/ParamImages.h"
+#include "windows/SkinnedLooks.h"
 
 using namespace editors;
 
@@ -43,6 +44,7 @@ TForm12::TForm12(ui::TComponent* owner) : ui::TForm(owner)
     SysLockBox->SetEnabled(false);
 
     SkGroupBox1 = Place<TSkGroupBox>(this, this, "SkGroupBox1", 6, 102, 328, 146);
+    DressGroupBox(*SkGroupBox1, SkGroupBox::bsSingle, ui::clGray);
     Bilingual(SkGroupBox1, "系统密码修改", "System Password Modify");
     const struct {
         ui::TLabel** label;

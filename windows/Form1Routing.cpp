@@ -8,6 +8,7 @@
 #include "link/Form9.h"
 #include "model/ControlTables.h"
 #include "model/ParamImages.h"
+#include "windows/SkinnedLooks.h"
 
 using namespace form1;
 
@@ -29,6 +30,7 @@ ui::TStaticText* Point(TForm1* form, ui::TWinControl* box, const std::string& na
 void TForm1::CreateRouting()
 {
     SkGroupBox2 = Place<TSkGroupBox>(this, this, "SkGroupBox2", RoutingLeft, RoutingTop, RoutingWidth, RoutingHeight);
+    DressGroupBox(*SkGroupBox2, SkGroupBox::bsSingle, ui::clBlack);
     LineImage = Place<ui::TImage>(this, SkGroupBox2, "LineImage", 0, 0, 141, 265);
     LineImage->Picture().Bitmap().SetSize(141, 265);
 

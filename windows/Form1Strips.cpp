@@ -3,6 +3,7 @@
 
 #include "windows/Form1Build.h"
 #include "windows/FramedLabels.h"
+#include "windows/SkinnedLooks.h"
 
 using namespace form1;
 
@@ -186,6 +187,8 @@ public:
         button->SetTag(tag);
         if (toggle)
             button->SetStyle(tasCheck);
+        DressGlassButton(*button, toggle ? GlassLook::Toggle : GlassLook::Push);
+        button->SetCursor(ui::crHandPoint);
         form_->*named.field = button;
         x_ += ButtonWidth + Gap;
         return button;
@@ -221,6 +224,7 @@ private:
 void TForm1::CreateInputStrips()
 {
     SkGroupBox1 = Place<TSkGroupBox>(this, this, "SkGroupBox1", InputsLeft, InputsTop, InputsWidth, InputsHeight);
+    DressGroupBox(*SkGroupBox1, SkGroupBox::bsNone);
     for (size_t i = 0; i < 4; ++i) {
         const int channel = int(i) + 1;
         RowBuilder row(this, SkGroupBox1, channel, InputRowTop(int(i)));
@@ -239,6 +243,7 @@ void TForm1::CreateOutputStrips()
 {
     SkGroupBox3 = Place<TSkGroupBox>(this, this, "SkGroupBox3", OutputsLeft, OutputsTop, OutputsWidth,
                                      OutputsHeight);
+    DressGroupBox(*SkGroupBox3, SkGroupBox::bsNone);
     for (size_t o = 0; o < 8; ++o) {
         const int channel = int(o) + 5;
         RowBuilder row(this, SkGroupBox3, channel, OutputRowTop(int(o)));
@@ -267,6 +272,7 @@ void TForm1::CreateOutputStrips()
 void TForm1::CreateMeters()
 {
     SkGroupBox4 = Place<TSkGroupBox>(this, this, "SkGroupBox4", MetersLeft, MetersTop, MetersWidth, MetersHeight);
+    DressGroupBox(*SkGroupBox4, SkGroupBox::bsSingle, ui::clBlack);
     for (size_t c = 0; c < 12; ++c) {
         const int left = MeterColumnLeft(int(c) + 1);
         auto* meter = Place<TFrMeter>(this, SkGroupBox4, Meters[c].name, left + 8, 20, 15, 120);

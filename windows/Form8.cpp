@@ -11,6 +11,7 @@
 #include "graphs/EqResponse.h"
 #include "model/ModelHooks.h"
 #include "model/ParamImages.h"
+#include "windows/SkinnedLooks.h"
 
 #include <array>
 
@@ -193,8 +194,7 @@ void TForm8::CreateBands()
 
         auto* pass = Place<TSkGlassButton>(this, this, Numbered("ChnModeBtn", n), left, PassTop, ColumnWidth, 22);
         pass->SetStyle(tasCheck);
-        pass->SetBackColor(ButtonColour);
-        pass->Font().SetColor(ui::clWhite);
+        DressGlassButton(*pass, GlassLook::Toggle);
         Bilingual(pass, "直通", "PASS");
         *passes[b] = pass;
     }

@@ -321,9 +321,9 @@ void TControl::SetColor(TColor color)
 void TControl::ColorChanged()
 {
     QWidget* w = Widget();
-    if (!w || !FillsBackground())
+    if (!w)
         return;
-    if (color_ == clNone) {
+    if (color_ == clNone || !FillsBackground()) {
         w->setAutoFillBackground(false);
         return;
     }
@@ -743,7 +743,7 @@ TCustomControl::~TCustomControl() = default;
 void TCustomControl::CreateSurface()
 {
     auto* w = new QWidget;
-    w->setFocusPolicy(Qt::StrongFocus);
+    w->setFocusPolicy(Qt::NoFocus);
     w->setMouseTracking(true);
     Attach(w);
 }

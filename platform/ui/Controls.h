@@ -230,6 +230,9 @@ public:
     void SetFocus();
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool tabStop);
+    // The part of rect (the client rectangle when asked) that children aligned in the control
+    // fill: a control with a frame or caption of its own takes them off. The base keeps rect.
+    virtual void AdjustClientRect(TRect& rect) { (void)rect; }
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
@@ -285,9 +288,9 @@ public:
 protected:
     explicit TCustomControl(TComponent* owner);
     ~TCustomControl() override;
-    // For a class that makes no widget of its own: a plain surface that takes the focus, follows
-    // the mouse without a button held, and fills nothing, so the parent shows where Paint leaves
-    // pixels untouched.
+    // For a class that makes no widget of its own: a plain surface that follows the mouse without
+    // a button held and fills nothing, so the parent shows where Paint leaves pixels untouched. It
+    // takes the focus only when given it (SetFocus), never by a click of its own.
     void CreateSurface();
     virtual void Paint() {}
     bool PaintWidget() override;

@@ -3,9 +3,11 @@
 #include "platform/ui/ImageDecoder.h"
 #include "platform/ui/QtConvert.h"
 
+#include <QFontDatabase>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <cmath>
 
@@ -114,9 +116,12 @@ void TGraphics::Stroke(QPainter& p, const TGPPen& pen, const QPainterPath& path)
         qpen.setCapStyle(Qt::SquareCap);
     else if (pen.EndCap() == LineCapRound)
         qpen.setCapStyle(Qt::RoundCap);
-    p.setPen(qpen);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
+    // The outline filled rather than stroked: a stroked corner comes out a quarter transparent,
+    // a filled one whole, as on the classic library's pixel grid.
+    QPainterPathStroker stroker(qpen);
+    QPainterPath outline = stroker.createStroke(path);
+    outline.setFillRule(Qt::WindingFill);
+    p.fillPath(outline, Argb(pen.Color()));
     if (pen.EndCap() != LineCapArrowAnchor || path.elementCount() < 2)
         return;
     // The arrow anchor: a head twice the pen's width long and wide, its tip at the line's end.
@@ -230,6 +235,11 @@ TRectF TGraphics::MeasureString(const std::string& text, const TFont& font, cons
     const QRectF r = metrics.boundingRect(QRectF(layout.X, layout.Y, layout.Width, layout.Height),
                                           TextFlags(format), Q(text));
     return {float(r.x()), float(r.y()), float(r.width()), float(r.height())};
+}
+
+bool IsFontFamilyInstalled(const std::string& family)
+{
+    return QFontDatabase::hasFamily(Q(family));
 }
 
 TArgb MakeArgb(uint8_t alpha, TColor color)

@@ -36,7 +36,10 @@ enum TTextRenderingHint { TextRenderingHintSystemDefault = 0, TextRenderingHintS
 enum TLineCap { LineCapFlat = 0, LineCapSquare = 1, LineCapRound = 2, LineCapTriangle = 3,
                 LineCapArrowAnchor = 20 };
 
-// An opaque colour from a class-library colour (system colours resolved) and an alpha.
+// Whether the screen's font list holds the family (text drawn in it is not substituted).
+bool IsFontFamilyInstalled(const std::string& family);
+
+// A colour from a class-library colour (system colours resolved) and an alpha.
 TArgb MakeArgb(uint8_t alpha, TColor color);
 
 struct TPointF {

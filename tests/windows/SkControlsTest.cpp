@@ -102,11 +102,12 @@ TEST_F(SkFader, DragWheelAndClicksBesideTheThumbMoveItAsTheUser)
 TEST_F(SkControls, StyledBoxAndPanelFillTheirColourInsideTheirBorder)
 {
     auto* box = Make<TSkGroupBox>(10, 10, 80, 60);
+    box->SetTransparent(false);
     box->SetColor(ui::RGB(168, 168, 168));
     box->SetBorderColor(ui::clBlack);
     EXPECT_EQ(PixelAt(box, 0, 30), ui::clBlack);
     EXPECT_EQ(PixelAt(box, 40, 30), ui::RGB(168, 168, 168));
-    box->SetBorderStyle(bsNone);
+    box->SetBorderStyle(SkGroupBox::bsNone);
     EXPECT_EQ(PixelAt(box, 0, 30), ui::RGB(168, 168, 168));
     auto* panel = Make<TSkPanel>(100, 10, 80, 60);
     panel->SetBevelOuter(ui::bvNone);
