@@ -54,6 +54,12 @@ TComponent::TComponent(TComponent* owner) : owner_(owner)
         collectingScope->Add(this);
 }
 
+void TComponent::SetName(const std::string& name)
+{
+    name_ = name;
+    NameChanged();
+}
+
 TComponent::~TComponent()
 {
     if (loadingScope_)

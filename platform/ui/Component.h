@@ -59,7 +59,7 @@ public:
 
     TComponent* Owner() const { return owner_; }
     const std::string& Name() const { return name_; }
-    void SetName(const std::string& name) { name_ = name; }
+    void SetName(const std::string& name);
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
 
@@ -77,6 +77,9 @@ public:
     void RemoveFreeNotification(TComponent* component);
 
 protected:
+    // The name changed: components with Qt objects give them the name too, so that tools that
+    // inspect a running Qt program (accessibility, debuggers, UI test drivers) find them by it.
+    virtual void NameChanged() {}
     // component is going away (opRemove) after a FreeNotification: drop every reference to it.
     virtual void Notification(TComponent* component, TOperation operation);
 

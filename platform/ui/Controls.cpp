@@ -143,6 +143,15 @@ void TControl::Attach(QWidget* widget)
     widget->setContextMenuPolicy(Qt::NoContextMenu);
     FontChanged();
     ColorChanged();
+    NameChanged();
+}
+
+void TControl::NameChanged()
+{
+    const QString name = QString::fromStdString(Name());
+    for (QWidget* widget : {Widget(), FrameWidget()})
+        if (widget)
+            widget->setObjectName(name);
 }
 
 void TControl::AttachSurface(bool focusable)

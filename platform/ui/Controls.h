@@ -163,6 +163,8 @@ protected:
     // A windowless control that takes the mouse only where claims(x, y) is true: elsewhere the
     // mouse reaches the control beneath, and nothing of the control is drawn there.
     void SetHitMask(const std::function<bool(int x, int y)>& claims);
+    // The widget (and a form's window) carry the component's name as their object name.
+    void NameChanged() override;
 
     virtual std::string GetText() const { return text_; }
     // Puts the text on the widget; the base class only stores it.

@@ -18,6 +18,12 @@ TMenuItem::TMenuItem(TComponent* owner)
     QObject::connect(action_.get(), &QAction::triggered, [this] { Guarded([this] { Click(); }); });
 }
 
+void TMenuItem::NameChanged()
+{
+    action_->setObjectName(Q(Name()));
+    submenu_->setObjectName(Q(Name()));
+}
+
 TMenuItem::~TMenuItem()
 {
     while (!items_.empty())

@@ -53,6 +53,10 @@ public:
     void RemoveContainer(QWidget* container);
     QMenu* SubMenu() const { return submenu_.get(); }
 
+protected:
+    // The action and the drop-down carry the item's name as their object name.
+    void NameChanged() override;
+
 private:
     void UpdateIcon();
     std::unique_ptr<QMenu> submenu_;

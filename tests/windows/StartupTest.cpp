@@ -1,7 +1,11 @@
 #include "tests/windows/StartupFixture.h"
 
 #include "link/Form9.h"
+#include "platform/ui/Menus.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <functional>
@@ -47,6 +51,64 @@ TEST_F(Startup, ResetsTheEqualiserAndRefreshesTheWindowsOnce)
     CreateEditorWindows(ui::Application());
     EXPECT_EQ(refreshes, std::vector<int>{20});
     EXPECT_EQ(Model().DevParams[5][24 + 5 * 3 + 1], 125) << "band 3 of output 1 at its reset frequency";
+}
+
+// What a tool that inspects the running program sees: every named component of the ten windows
+// under its name, the controls as children of their window, the menu items as actions of its menu
+// bar; a renamed component under its new name.
+TEST_F(Startup, EveryNamedComponentIsFoundByItsNameFromOutside)
+{
+    const std::function<QAction*(const QList<QAction*>&, const QString&)> findAction =
+        [&](const QList<QAction*>& actions, const QString& name) -> QAction* {
+        for (QAction* action : actions) {
+            if (action->objectName() == name)
+                return action;
+            if (action->menu())
+                if (QAction* found = findAction(action->menu()->actions(), name))
+                    return found;
+        }
+        return nullptr;
+    };
+    int named = 0;
+    for (int f = 0; f < ui::Application().ComponentCount(); ++f) {
+        auto* form = dynamic_cast<ui::TForm*>(ui::Application().Components(f));
+        if (!form)
+            continue;
+        QWidget* window = form->Widget()->window();
+        const QString formName = QString::fromStdString(form->Name());
+        EXPECT_EQ(window->objectName(), formName);
+        for (int i = 0; i < form->ComponentCount(); ++i) {
+            ui::TComponent* component = form->Components(i);
+            const QString name = QString::fromStdString(component->Name());
+            if (name.isEmpty())
+                continue;
+            ++named;
+            if (auto* control = dynamic_cast<ui::TControl*>(component)) {
+                EXPECT_EQ(window->findChild<QWidget*>(name), control->Widget()) << form->Name() << "." << component->Name();
+            } else if (auto* item = dynamic_cast<ui::TMenuItem*>(component)) {
+                // Reachable from its menu (the menu bar's or a popup's) through the actions' menus.
+                const ui::TMenuItem* root = item;
+                while (root->Parent())
+                    root = root->Parent();
+                EXPECT_EQ(item->Action()->objectName(), name);
+                if (root != item) {
+                    EXPECT_EQ(findAction(root->SubMenu()->actions(), name), item->Action())
+                        << form->Name() << "." << component->Name();
+                }
+            }
+        }
+    }
+    EXPECT_GT(named, 500);
+    QMenuBar* bar = main->Widget()->window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(findAction(bar->actions(), "N6"), nullptr) << "the main menu's items from its menu bar";
+    auto* edit = Find<ui::TControl>("Form1", "OutEdit1");
+    ASSERT_NE(edit, nullptr);
+    QWidget* window = edit->Widget()->window();
+    edit->SetName("Renamed1");
+    EXPECT_EQ(window->findChild<QWidget*>("Renamed1"), edit->Widget());
+    EXPECT_EQ(window->findChild<QWidget*>("OutEdit1"), nullptr);
+    edit->SetName("OutEdit1");
 }
 
 TEST_F(Startup, NoWindowIsShownBeforeTheLoopAndTheMainWindowShowsItsCaption)
