@@ -284,9 +284,12 @@ void TControl::SetVisible(bool visible)
 
 void TControl::SetEnabled(bool enabled)
 {
+    const bool changed = enabled != enabled_;
     enabled_ = enabled;
     if (QWidget* w = Widget())
         w->setEnabled(enabled);
+    if (changed)
+        EnabledChanged();
 }
 
 void TControl::SetText(const std::string& text)
@@ -544,6 +547,11 @@ bool TControl::Dispatch(QEvent* event)
         MouseMove(ShiftOf(me->modifiers(), me->buttons()), pos.x(), pos.y());
         return false;
     }
+    case QEvent::WindowDeactivate:
+        // The system takes the capture from a window that loses the activation.
+        if (GetCaptureControl() == this)
+            ReleaseCapture();
+        return false;
     case QEvent::Enter:
         MouseEnter();
         return false;

@@ -171,6 +171,8 @@ protected:
     virtual void TextChanged() {}
     virtual void ColorChanged();
     virtual void FontChanged();
+    // Enabled was set to a new value.
+    virtual void EnabledChanged() {}
     // Background filled with Color (panels, forms, opaque labels); others keep Qt's look.
     virtual bool FillsBackground() const { return false; }
     // Controls whose widget reports clicks itself (buttons, check boxes) say so.

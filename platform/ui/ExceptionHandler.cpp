@@ -2,6 +2,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Exceptions.h"
 
 #include <stdexcept>
 #include <string>
@@ -21,10 +22,23 @@ std::string MessageOf(const std::exception_ptr& error)
     }
 }
 
+bool IsAbort(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 void HandleException(const std::exception_ptr& error)
 {
+    if (IsAbort(error))
+        return;
     const std::string text = MessageOf(error);
     try {
         Dialogs().MessageBox(Application().Title(), text);

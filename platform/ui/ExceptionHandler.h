@@ -10,7 +10,7 @@ namespace ui {
 // Runs fn; an exception escaping it goes to HandleException.
 void Guarded(const std::function<void()>& fn);
 
-// Shows the message of an escaped exception through the dialog service.
+// Shows the message of an escaped exception through the dialog service; EAbort shows nothing.
 void HandleException(const std::exception_ptr& error);
 
 } // namespace ui

@@ -19,6 +19,12 @@ public:
     using Exception::Exception;
 };
 
+// The silent abort: it ends what is running and the default exception handler shows nothing.
+class EAbort : public Exception {
+public:
+    EAbort() : Exception("Operation aborted") {}
+};
+
 class EInvalidCast : public Exception {
 public:
     EInvalidCast() : Exception("Invalid class typecast") {}
