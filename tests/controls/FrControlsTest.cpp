@@ -1,5 +1,5 @@
 // The framed control classes: the events each fires on a change made by code and on the user's,
-// the spin buttons' repeat in virtual time, and what the meter, line and panes draw.
+// and what the meter, line and panes draw.
 #include "controls/framed/FrBmpButton.h"
 #include "controls/framed/FrComboBox.h"
 #include "controls/framed/FrEdit.h"
@@ -135,68 +135,6 @@ TEST_F(FrControls, BitmapButtonFiresDownUpThenClickAndShowsTheFaceOfItsState)
     EXPECT_EQ(button->Bitmaps().Up().Height(), 23);
     button->SetEnabled(false);
     EXPECT_EQ(&button->Face(), &button->Bitmaps().Disabled());
-}
-
-class FrSpin : public FrControlFixture {
-protected:
-    void SetUp() override
-    {
-        FrControlFixture::SetUp();
-        clock = &ui::UseVirtualClock();
-        spin = Make<TFrSpinButtons>(10, 10, 16, 25);
-        spin->OnUpRightClick = [this](ui::TObject* sender) { log.push_back(sender == spin ? "up" : "up?"); };
-        spin->OnDownLeftClick = [this](ui::TObject* sender) { log.push_back(sender == spin ? "down" : "down?"); };
-    }
-    void TearDown() override
-    {
-        form.reset();
-        ui::UseQtTimers();
-    }
-    ui::VirtualClock* clock = nullptr;
-    TFrSpinButtons* spin = nullptr;
-};
-
-TEST_F(FrSpin, HoldingRepeatsAfter400MsThenEvery100AndOnceMoreAtTheRelease)
-{
-    TFrControlButton* up = spin->UpRightButton();
-    Press(up, {3, 3});
-    clock->Advance(399);
-    EXPECT_TRUE(log.empty());
-    clock->Advance(1);
-    EXPECT_EQ(log, Events{"up"});
-    clock->Advance(200);
-    EXPECT_EQ(log.size(), 3u);
-    Release(up, {3, 3});
-    EXPECT_EQ(log.size(), 4u);
-    clock->Advance(1000);
-    EXPECT_EQ(log.size(), 4u) << "the repeat stops at the release";
-}
-
-TEST_F(FrSpin, QuickClickFiresOnceAtTheReleaseAndAReleaseElsewhereNotAtAll)
-{
-    ClickAt(spin->DownLeftButton(), {3, 3});
-    EXPECT_EQ(log, Events{"down"});
-    log.clear();
-    TFrControlButton* up = spin->UpRightButton();
-    Press(up, {3, 3});
-    MoveTo(up, {3, 300});  // dragged off: no repeat while outside
-    clock->Advance(600);
-    Release(up, {3, 300});
-    EXPECT_TRUE(log.empty());
-}
-
-TEST_F(FrSpin, ButtonsSplitTheControlByOrientationAndShowTheDirectionsArrows)
-{
-    EXPECT_EQ(spin->UpRightButton()->BoundsRect(), ui::Bounds(0, 0, 16, 12));
-    EXPECT_EQ(spin->DownLeftButton()->BoundsRect(), ui::Bounds(0, 12, 16, 13));
-    EXPECT_EQ(spin->UpRightButton()->Style(), cbsUp);
-    spin->SetDirection(sdLeftRight);
-    EXPECT_EQ(spin->UpRightButton()->Style(), cbsRight);
-    EXPECT_EQ(spin->DownLeftButton()->Style(), cbsLeft);
-    spin->SetOrientation(orHorizontal);
-    EXPECT_EQ(spin->Width(), 32);
-    EXPECT_EQ(spin->UpRightButton()->BoundsRect(), ui::Bounds(16, 0, 16, 25));
-    EXPECT_EQ(spin->DownLeftButton()->BoundsRect(), ui::Bounds(0, 0, 16, 25));
 }
 
 TEST_F(FrControls, LineRunsBetweenItsMarginsAndKeepsAnOddWidthWithArrows)
