@@ -2,6 +2,7 @@
 // The communication window: owns the link to the processor. It builds and writes the frames of the
 // protocol, reads the replies, runs the connection state machine on its four timers, moves the
 // whole parameter set and the preset memory, and keeps the hex logs.
+#include "controls/framed/FrGroupBox.h"
 #include "link/LinkData.h"
 #include "link/LinkSeams.h"
 #include "link/LinkStandIns.h"
@@ -35,7 +36,7 @@ public:
     ~TForm9() override;
 
     // --- controls
-    ui::TGroupBox* FrGroupBox1;        // the connection controls
+    TFrGroupBox* FrGroupBox1;        // the connection controls
     ui::TButton* LinkBtn;
     ui::TButton* UnLinkBtn;
     ui::TComboBox* ComboBox1;          // "USB" / "UART", shown only
@@ -46,7 +47,7 @@ public:
     ui::TListBox* DevListBox;          // found USB devices
     ui::TListBox* HistoryListBox;      // sent frames and device events
     ui::TEdit* ReportID;               // report id of the last USB write
-    ui::TGroupBox* FrGroupBox2;
+    TFrGroupBox* FrGroupBox2;
     ui::TLabel* Label20;
     ui::TMemo* Memo1;                  // received frames
 

@@ -22,7 +22,7 @@ void TForm9::CreateControls()
     SetClientSize(629, 512);
     OnCloseQuery = [this](ui::TObject*, bool& canClose) { FormCloseQuery(canClose); };
 
-    FrGroupBox1 = Captioned(ui::Place<ui::TGroupBox>(this, this, "FrGroupBox1", 8, 4, 613, 48), "端口设置", "Com Setting");
+    FrGroupBox1 = Captioned(ui::Place<TFrGroupBox>(this, this, "FrGroupBox1", 8, 4, 613, 48), "端口设置", "Com Setting");
     ComboBox1 = ui::Place<ui::TComboBox>(this, FrGroupBox1, "ComboBox1", 320, 13, 64, 21);
     ComboBox1->SetStyle(ui::csDropDownList);
     ComboBox1->Items().Add("USB");
@@ -44,7 +44,12 @@ void TForm9::CreateControls()
     ReportID->SetText("1");
     HistoryListBox = ui::Place<ui::TListBox>(this, GroupBox1, "HistoryListBox", 12, 124, 589, 136);
 
-    FrGroupBox2 = Captioned(ui::Place<ui::TGroupBox>(this, this, "FrGroupBox2", 8, 334, 613, 170), "串口数据");
+    FrGroupBox2 = Captioned(ui::Place<TFrGroupBox>(this, this, "FrGroupBox2", 8, 334, 613, 170), "串口数据");
+    for (TFrGroupBox* box : {FrGroupBox1, FrGroupBox2}) {
+        box->SetFlatColor(ui::clBlack);
+        box->Font().SetName("Arial");
+        box->Font().SetHeight(-11);
+    }
     Label20 = Captioned(ui::Place<ui::TLabel>(this, FrGroupBox2, "Label20", 12, 20, 120, 16), "接收到的数据：");
     Memo1 = ui::Place<ui::TMemo>(this, FrGroupBox2, "Memo1", 12, 38, 589, 122);
 }

@@ -21,6 +21,9 @@ namespace editors {
 
 using ui::Place;
 
+// The grey of the plain framed boxes (crossover groups, the lock switch's box): RGB(168, 168, 168).
+constexpr ui::TColor PlainBoxColour = 11053224;
+
 // The Chinese text shows; the English one waits in Hint for the language switch.
 template <class T>
 T* Bilingual(T* control, const std::string& chinese, const std::string& english)

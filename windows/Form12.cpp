@@ -34,6 +34,8 @@ TForm12::TForm12(ui::TComponent* owner) : ui::TForm(owner)
     LoginBtn = FaceButton(this, "LoginBtn", "确定", "Login", ButtonLeft, 17);
 
     SysKeyGrop = Place<TFrGroupBox>(this, this, "SysKeyGrop", 6, 48, 328, 44);
+    SysKeyGrop->SetGroupStyle(gsCustom);
+    SysKeyGrop->SetColor(PlainBoxColour);
     Label2 = CaptionLabel<ui::TLabel>(this, SysKeyGrop, "Label2", "系统安全锁开关：", "Security Lock：", CaptionLeft - 6,
                                       14, CaptionWidth, 18);
     SysLockBox = Place<TFrComboBox>(this, SysKeyGrop, "SysLockBox", EntryLeft - 6, 11, EntryWidth, 22);

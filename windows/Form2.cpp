@@ -131,6 +131,8 @@ void TForm2::CreateFilterGroups()
         auto* group = Place<TFrGroupBox>(this, this, Numbered("EQHLPFGroup", n), GroupLeft + (o % 4) * GroupStep,
                                          GroupRowTop[o / 4], GroupWidth, GroupHeight);
         Bilingual(group, Numbered("输出", n), Numbered("Output ", n));
+        group->SetGroupStyle(gsCustom);
+        group->SetColor(PlainBoxColour);
         *groups[o] = group;
 
         auto typeBox = [&](const std::string& name, int top) {

@@ -1,23 +1,44 @@
 #pragma once
-// TFrGroupBox: a framed container of a row of controls: filled with Color, framed in FlatColor,
-// with its caption (when it has one) at the top left.
-#include "platform/ui/GroupBox.h"
+// TFrCustomGroupBox: the framed panel drawn as one of six group-box looks, with its caption in a
+// font of its own (CaptionFont, which follows Font's name and size until changed itself).
+// gsCustom paints as the panel: the crossover and lock windows' plain grey boxes.
+// TFrGroupBox publishes it.
+#include "controls/framed/FrPanel.h"
 
-enum TFrGroupStyle { gsStandard, gsFlat, gsTopLine, gsBanner, gsUnderline, gsCustom };
+enum TFrGroupBoxStyle : uint8_t { gsStandard, gsCustom, gsTopLine, gsFlat, gsBanner, gsUnderline };
 
-class TFrGroupBox : public ui::TCustomGroupBox {
+class TFrCustomGroupBox : public TFrCustomPanel {
 public:
-    explicit TFrGroupBox(ui::TComponent* owner = nullptr);
+    explicit TFrCustomGroupBox(ui::TComponent* owner = nullptr);
 
-    TFrGroupStyle GroupStyle() const { return groupStyle_; }
-    void SetGroupStyle(TFrGroupStyle style);
-    ui::TColor FlatColor() const { return flatColor_; }
-    void SetFlatColor(ui::TColor color);
+    TFrGroupBoxStyle GroupStyle() const { return groupStyle_; }
+    void SetGroupStyle(TFrGroupBoxStyle style) { Store(groupStyle_, style); }
+    // 0: as high as the caption and 6 pixels more.
+    int BannerHeight() const { return bannerHeight_; }
+    void SetBannerHeight(int height) { Store(bannerHeight_, height); }
+    ui::TFont& CaptionFont() { return captionFont_; }
+    void SetCaptionFont(const ui::TFont& font) { captionFont_.Assign(font); }
+
+    void AdjustClientRect(ui::TRect& r) const override;
 
 protected:
     void Paint() override;
+    void FontChanged() override;
 
 private:
-    TFrGroupStyle groupStyle_ = gsFlat;
-    ui::TColor flatColor_ = ui::clBtnShadow;
+    int TextHeightOf(const ui::TFont& font, const std::string& text) const;
+    ui::TRect CaptionRect(ui::TCanvas& canvas) const;
+    void PaintFrame(ui::TCanvas& canvas, const ui::TRect& frame, const ui::TRect& caption);
+    void PaintLines(ui::TCanvas& canvas, const ui::TRect& frame, bool topOnly);
+
+    TFrGroupBoxStyle groupStyle_ = gsFlat;
+    int bannerHeight_ = 0;
+    ui::TFont captionFont_;
+    bool captionFontChanged_ = false;
+    bool following_ = false;  // the caption font taking Font's name and size
+};
+
+class TFrGroupBox : public TFrCustomGroupBox {
+public:
+    using TFrCustomGroupBox::TFrCustomGroupBox;
 };

@@ -3,7 +3,6 @@
 #include "controls/framed/FrBmpButton.h"
 #include "controls/framed/FrComboBox.h"
 #include "controls/framed/FrEdit.h"
-#include "controls/framed/FrGroupBox.h"
 #include "controls/framed/FrLabel.h"
 #include "controls/framed/FrLine.h"
 #include "controls/framed/FrRadioButton.h"
@@ -160,7 +159,7 @@ TEST_F(FrControls, LineRunsBetweenItsMarginsAndKeepsAnOddWidthWithArrows)
     EXPECT_EQ(line->StartPoint(), (ui::TPoint{5, 5}));
 }
 
-TEST_F(FrControls, LabelAndGroupBoxDrawTheirBordersInTheirColours)
+TEST_F(FrControls, LabelDrawsItsBorderInItsColour)
 {
     auto* label = Make<TFrLabel>(10, 10, 60, 20);
     label->SetAutoSize(false);
@@ -169,12 +168,6 @@ TEST_F(FrControls, LabelAndGroupBoxDrawTheirBordersInTheirColours)
     label->SetBorderColor(ui::clRed);
     EXPECT_EQ(PixelAt(label, 0, 5), ui::clRed);
     EXPECT_EQ(PixelAt(label, 30, 5), ui::clWhite);
-    auto* group = Make<TFrGroupBox>(100, 10, 80, 60);
-    group->SetGroupStyle(gsCustom);
-    group->SetColor(ui::RGB(168, 168, 168));
-    group->SetFlatColor(ui::clBlack);
-    EXPECT_EQ(PixelAt(group, 0, 30), ui::clBlack);
-    EXPECT_EQ(PixelAt(group, 40, 30), ui::RGB(168, 168, 168));
 }
 
 } // namespace

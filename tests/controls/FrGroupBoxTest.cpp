@@ -1,0 +1,236 @@
+// The framed panel and group box: client area per style, the children's enabled states, the six
+// group looks and the panel's frame, fill, grid, transparency and OnPaint, probed as drawn.
+#include "controls/framed/FrGroupBox.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/Edit.h"
+#include "tests/controls/FrControlFixture.h"
+
+namespace {
+
+constexpr ui::TColor Grey = ui::RGB(168, 168, 168);
+constexpr ui::TColor Face = ui::RGB(212, 208, 200);
+
+class FrGroupBoxTest : public FrControlFixture {
+protected:
+    static int TextHeight(const ui::TFont& font, const char* text)
+    {
+        ui::TBitmap b(1, 1);
+        b.Canvas().Font().Assign(font);
+        return b.Canvas().TextHeight(text);
+    }
+};
+
+TEST_F(FrGroupBoxTest, ClientAreaLeavesRoomForTheCaptionByStyle)
+{
+    auto* box = Make<TFrGroupBox>(10, 10, 200, 100);
+    const int h = TextHeight(box->Font(), "Yy");
+    ASSERT_GT(h / 2 - 1, 0);
+    struct Case {
+        TFrGroupBoxStyle style;
+        int borderWidth;
+        bool caption;
+        ui::TRect expected;
+    };
+    const int big = h / 2;  // above h / 2 - 1: the top moves by h / 2 - 1 only
+    const Case cases[] = {
+        {gsStandard, 0, true, ui::Rect(2, h + 2, 198, 98)},
+        {gsFlat, 0, true, ui::Rect(1, h + 1, 199, 99)},
+        {gsFlat, big, true, ui::Rect(big + 1, big + h / 2 - 1 + 1, 199 - big, 99 - big)},
+        {gsCustom, 0, true, ui::Rect(2, h + 2, 198, 98)},
+        {gsCustom, 0, false, ui::Rect(2, 2, 198, 98)},
+        {gsTopLine, 0, true, ui::Rect(0, h, 200, 100)},
+        {gsBanner, 0, true, ui::Rect(0, h + 8, 200, 100)},
+        {gsUnderline, 0, true, ui::Rect(0, h + 4, 200, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.style));
+        box->SetGroupStyle(c.style);
+        box->SetBorderWidth(c.borderWidth);
+        box->SetCaption(c.caption ? "Group" : "");
+        ui::TRect r;
+        box->AdjustClientRect(r);
+        EXPECT_EQ(r, c.expected);
+    }
+    box->SetGroupStyle(gsBanner);
+    box->SetBorderWidth(0);
+    box->SetBannerHeight(30);
+    ui::TRect r;
+    box->AdjustClientRect(r);
+    EXPECT_EQ(r.Top, 30);
+}
+
+TEST_F(FrGroupBoxTest, EnablingBringsBackOnlyTheChildrenThatWereEnabled)
+{
+    auto* box = Make<TFrGroupBox>(10, 10, 200, 100);
+    auto* first = new ui::TEdit(form.get());
+    first->SetParent(box);
+    auto* second = new ui::TEdit(form.get());
+    second->SetParent(box);
+    second->SetEnabled(false);
+    box->SetEnabled(false);
+    EXPECT_FALSE(first->Enabled());
+    box->SetEnabled(true);
+    EXPECT_TRUE(first->Enabled());
+    EXPECT_FALSE(second->Enabled());
+
+    // A child destroyed while the box is disabled is forgotten: a new one is not held back by it.
+    box->SetEnabled(false);
+    delete second;
+    auto* third = new ui::TEdit(form.get());
+    third->SetParent(box);
+    box->SetEnabled(true);
+    EXPECT_TRUE(third->Enabled());
+    EXPECT_TRUE(first->Enabled());
+}
+
+TEST_F(FrGroupBoxTest, ACustomBoxWithoutCaptionIsAPlainFill)
+{
+    auto* box = Make<TFrGroupBox>(10, 10, 80, 60);
+    box->SetGroupStyle(gsCustom);
+    box->SetColor(Grey);
+    box->SetFlatColor(ui::clBlack);
+    for (const auto& [x, y] : {std::pair{0, 0}, {79, 59}, {0, 30}, {40, 0}, {40, 30}, {1, 1}})
+        EXPECT_EQ(PixelAt(box, x, y), Grey) << x << ", " << y;
+}
+
+TEST_F(FrGroupBoxTest, ACustomBoxShowsItsCaptionAtTheTopLeft)
+{
+    auto* box = Make<TFrGroupBox>(10, 10, 80, 60);
+    box->SetGroupStyle(gsCustom);
+    box->SetColor(Grey);
+    box->SetCaption("Output 1");
+    int inked = 0;
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < TextHeight(box->Font(), "Yy"); ++y)
+            inked += PixelAt(box, x, y) != Grey;
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(PixelAt(box, 40, 40), Grey);
+}
+
+// The communication window's boxes: gsFlat, FlatColor black adjusted by 30, Arial -11.
+TEST_F(FrGroupBoxTest, AFlatBoxHasACutCornerFrameThroughTheCaptionsMiddle)
+{
+    auto* box = Make<TFrGroupBox>(10, 10, 200, 80);
+    box->SetFlatColor(ui::clBlack);
+    box->Font().SetName("Arial");
+    box->Font().SetHeight(-11);
+    box->SetCaption("        ");  // no ink: the caption area shows plain
+    const int p = TextHeight(box->CaptionFont(), "Pp");
+    const int top = p / 2 - 1;
+    const ui::TColor frame = ui::RGB(32, 32, 32);
+    EXPECT_EQ(PixelAt(box, 2, top), frame);
+    EXPECT_EQ(PixelAt(box, 7, top), frame);
+    EXPECT_EQ(PixelAt(box, 9, top), Face) << "the caption area interrupts the line from x = 8";
+    EXPECT_EQ(PixelAt(box, 197, top), frame);
+    EXPECT_EQ(PixelAt(box, 1, top), Face) << "cut corner";
+    EXPECT_EQ(PixelAt(box, 1, top + 1), frame) << "corner pixel inside";
+    EXPECT_EQ(PixelAt(box, 198, top + 1), frame);
+    EXPECT_EQ(PixelAt(box, 198, 78), frame);
+    EXPECT_EQ(PixelAt(box, 1, 78), frame);
+    EXPECT_EQ(PixelAt(box, 0, 40), frame);
+    EXPECT_EQ(PixelAt(box, 199, 40), frame);
+    EXPECT_EQ(PixelAt(box, 100, 79), frame);
+    EXPECT_EQ(PixelAt(box, 0, top + 1), Face);
+    EXPECT_EQ(PixelAt(box, 100, 40), Face);
+}
+
+TEST_F(FrGroupBoxTest, TheOtherStylesDrawTheirLines)
+{
+    auto* box = Make<TFrGroupBox>(10, 10, 200, 80);
+    box->SetCaption("G");
+    const int p = TextHeight(box->CaptionFont(), "Pp");
+    const int top = p / 2 - 1;
+    const ui::TColor shadow = ui::RGB(128, 128, 128), white = ui::RGB(255, 255, 255);
+
+    box->SetGroupStyle(gsStandard);  // a groove: shadow, then highlight inside
+    EXPECT_EQ(PixelAt(box, 100, top), shadow);
+    EXPECT_EQ(PixelAt(box, 100, top + 1), white);
+    EXPECT_EQ(PixelAt(box, 0, 40), shadow);
+    EXPECT_EQ(PixelAt(box, 100, 79), white);
+
+    box->SetGroupStyle(gsTopLine);  // the groove on top only
+    EXPECT_EQ(PixelAt(box, 100, top), shadow);
+    EXPECT_EQ(PixelAt(box, 0, 40), Face);
+    EXPECT_EQ(PixelAt(box, 100, 79), Face);
+
+    box->SetGroupStyle(gsUnderline);  // one line in the adjusted flat colour under the caption
+    const ui::TColor flat = AdjustColor(ui::clBtnShadow, 30);
+    const ui::TColor drawnFlat = PixelAt(box, 100, TextHeight(box->CaptionFont(), "G") + 2);
+    EXPECT_EQ(drawnFlat, ui::ColorToRGB(flat));
+    EXPECT_EQ(PixelAt(box, 100, 40), Face);
+
+    box->SetGroupStyle(gsBanner);  // a gradient band behind the caption, darker or lighter across
+    box->SetGradientColorStyle(gcsCustom);
+    box->SetGradientColorStart(ui::clWhite);
+    box->SetGradientColorStop(ui::clBlack);
+    const int mid = (TextHeight(box->CaptionFont(), "G") + 6) / 2;
+    EXPECT_NE(PixelAt(box, 20, mid + 2), PixelAt(box, 180, mid + 2));
+    EXPECT_EQ(PixelAt(box, 100, 60), Face);
+}
+
+TEST_F(FrGroupBoxTest, CaptionFontFollowsFontUntilChangedItself)
+{
+    auto* box = Make<TFrGroupBox>(10, 10, 200, 80);
+    box->Font().SetName("Arial");
+    box->Font().SetHeight(-15);
+    box->Font().SetColor(ui::clRed);
+    EXPECT_EQ(box->CaptionFont().Name(), "Arial");
+    EXPECT_EQ(box->CaptionFont().Height(), -15);
+    EXPECT_NE(box->CaptionFont().Color(), ui::clRed) << "name and size only";
+    box->CaptionFont().SetHeight(-20);
+    box->Font().SetHeight(-9);
+    EXPECT_EQ(box->CaptionFont().Height(), -20);
+}
+
+TEST_F(FrGroupBoxTest, APanelDrawsItsFrameFillGridAndOnPaintLast)
+{
+    auto* panel = Make<TFrCustomPanel>(10, 10, 100, 60);
+    const ui::TColor white = ui::RGB(255, 255, 255), dark = ui::RGB(64, 64, 64);
+    EXPECT_EQ(PixelAt(panel, 0, 0), Face) << "fsRaised by default";
+    EXPECT_EQ(PixelAt(panel, 1, 1), white);
+    EXPECT_EQ(PixelAt(panel, 99, 59), dark);
+    EXPECT_EQ(panel->FrameClientRect(), ui::Rect(2, 2, 98, 58));
+
+    panel->SetBorderOuter(fsNone);
+    panel->SetShowGrid(true);
+    panel->SetGridColor(ui::clRed);
+    EXPECT_EQ(PixelAt(panel, 7, 7), ui::clRed);
+    EXPECT_EQ(PixelAt(panel, 15, 15), ui::clRed);
+    EXPECT_EQ(PixelAt(panel, 8, 8), Face);
+    panel->SetGridYSpacing(0);  // no dots at all, nothing divided by zero
+    EXPECT_EQ(PixelAt(panel, 7, 7), Face);
+    panel->SetGridStyle(gsSolidLines);  // vertical lines only
+    EXPECT_EQ(PixelAt(panel, 7, 3), ui::clRed);
+    EXPECT_EQ(PixelAt(panel, 3, 7), Face);
+    panel->SetShowGrid(false);
+
+    panel->SetVisualStyle(vsGradient);
+    panel->SetGradientColorStyle(gcsCustom);
+    panel->SetGradientColorStart(ui::clBlack);
+    panel->SetGradientColorStop(ui::clWhite);
+    EXPECT_EQ(PixelAt(panel, 0, 30), ui::RGB(0, 0, 0));
+    EXPECT_EQ(PixelAt(panel, 99, 30), white);
+
+    panel->OnPaint = [panel](ui::TObject*) {
+        panel->Canvas().Brush().SetColor(ui::clBlue);
+        panel->Canvas().FillRect(ui::Rect(0, 0, 5, 5));
+    };
+    EXPECT_EQ(PixelAt(panel, 2, 2), ui::clBlue);
+}
+
+TEST_F(FrGroupBoxTest, ATransparentPanelShowsItsParentUnderIt)
+{
+    auto* parent = Make<TFrCustomPanel>(10, 10, 200, 100);
+    parent->SetBorderOuter(fsNone);
+    parent->SetColor(ui::clLime);
+    auto* panel = new TFrCustomPanel(form.get());
+    panel->SetParent(parent);
+    panel->SetBounds(20, 20, 60, 40);
+    panel->SetBorderOuter(fsNone);
+    panel->SetColor(ui::clRed);
+    EXPECT_EQ(PixelAt(panel, 30, 20), ui::clRed);
+    panel->SetTransparent(true);
+    EXPECT_EQ(PixelAt(panel, 30, 20), ui::clLime);
+}
+
+} // namespace
