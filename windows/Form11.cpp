@@ -4,6 +4,7 @@
 #include "windows/Form11.h"
 
 #include "windows/EditorBuild.h"
+#include "windows/FaderSkins.h"
 
 #include "model/ControlTables.h"
 #include "model/ValueEngine.h"
@@ -19,22 +20,34 @@ constexpr int WindowWidth = 832, WindowHeight = 330;
 // A group: the scale column, then one strip per channel.
 constexpr int GroupTop = 8, GroupHeight = 314;
 constexpr int InputsLeft = 8, OutputsLeft = 300;
-constexpr int ScaleLeft = 4, ScaleWidth = 34;
+// Scale labels stand level with the thumb's centre at their value; 13 high, so that the two
+// closest (12.5 px apart) do not overlap.
+constexpr int ScaleLeft = 4, ScaleWidth = 34, ScaleLabelHeight = 13;
 constexpr int StripLeft = 44, StripStep = 60, StripWidth = 56;
 constexpr int GroupWidth(int strips) { return StripLeft + strips * StripStep; }
 
-constexpr int CaptionTop = 10, PhaseTop = 32, FaderTop = 60, FaderHeight = 218, EditTop = 284;
-constexpr int FaderWidth = 28, ThumbLength = 12;
+constexpr int CaptionTop = 10, PhaseTop = 32, EditTop = 284;
+// The faders take their form's size, centred where the strip has room for them.
+constexpr int FaderWidth = 43, FaderHeight = 174, FaderTop = 60 + (218 - FaderHeight) / 2;
 constexpr int GainMax = 550;      // +15 dB
 constexpr int StartGain = 160;    // -24.0 dB, the edits' start text
+constexpr int FaderPageSize = 5;
+constexpr int FaderSliderOffset = 3;
 
 constexpr ui::TColor GroupColour = ui::RGB(48, 48, 56);
 
-// The y of the thumb's centre at a fader value, in the group.
+// The y of the thumb's centre at a fader value, in the group: the skinned thumb (31 high) over the
+// track from row 3 to row 171 of the fader.
 int ThumbCentre(int value)
 {
-    const int extent = FaderHeight - ThumbLength;
-    return FaderTop + extent - value * extent / GainMax + ThumbLength / 2;
+    return FaderTop + 171 - 137 * value / GainMax - 16;
+}
+
+void LoadSkin(TSkPicture& picture, const char* name)
+{
+    ui::TMemoryStream stream;
+    stream.SetBytes(FaderSkin(name));
+    picture.LoadFromStream(stream);
 }
 
 } // namespace
@@ -107,8 +120,15 @@ void TForm11::CreateStrip(ui::TWinControl* group, int index, const Strip& strip,
     auto* fader = Place<TSkTrackBar>(this, group, faderName, 0, 0, FaderHeight, FaderWidth);
     fader->SetOrientation(trVertical);
     fader->SetBounds(left + (StripWidth - FaderWidth) / 2, FaderTop, FaderWidth, FaderHeight);
-    fader->SetThumbLength(ThumbLength);
     fader->SetMax(GainMax);
+    fader->SetPageSize(FaderPageSize);
+    fader->Slider().SetOffset(FaderSliderOffset);
+    LoadSkin(fader->Slider().Picture(), "groove.png");
+    LoadSkin(fader->Slider().PictureCompleted(), "groove-filled.png");
+    LoadSkin(fader->Thumb().Picture(), "thumb.png");
+    LoadSkin(fader->Thumb().PictureDown(), "thumb-down.png");
+    LoadSkin(fader->TickMark().Picture(), "tick.png");
+    fader->TickMark().SetStyle(tsNone);
     fader->SetPosition(StartGain);
     fader->OnChange = [this](ui::TObject* sender) { Mus1InGainBarChange(sender); };
     *strip.fader = fader;
@@ -124,8 +144,8 @@ void TForm11::CreateScale(ui::TWinControl* group, ui::TLabel** const* labels, in
     } marks[7] = {{"+15", 550}, {"+10", 500}, {"0dB", 400}, {"-10", 300}, {"-20", 200}, {"-30", 100}, {"-40", 0}};
     for (int i = 0; i < 7; ++i) {
         *labels[i] = CaptionLabel<ui::TLabel>(this, group, Numbered("Label", firstLabel + i), marks[i].text,
-                                              marks[i].text, ScaleLeft, ThumbCentre(marks[i].value) - 7, ScaleWidth,
-                                              14, ui::taRightJustify);
+                                              marks[i].text, ScaleLeft, ThumbCentre(marks[i].value) - ScaleLabelHeight / 2,
+                                              ScaleWidth, ScaleLabelHeight, ui::taRightJustify);
         (*labels[i])->Font().SetColor(ui::clWhite);
     }
 }

@@ -1,9 +1,8 @@
-// The skinned control classes: glass button and fader events on a change made by code and on the
-// user's, and the fills of the styled group box and panel.
+// The skinned control classes: glass button events on a change made by code and on the user's,
+// and the fills of the styled group box and panel (the track bar has tests of its own).
 #include "controls/skinned/SkGlassButton.h"
 #include "controls/skinned/SkGroupBox.h"
 #include "controls/skinned/SkPanel.h"
-#include "controls/skinned/SkTrackBar.h"
 #include "platform/ui/ControlRoles.h"
 #include "tests/controls/FrControlFixture.h"
 
@@ -45,58 +44,6 @@ TEST_F(SkControls, GlassCheckButtonTogglesBeforeTheClickOnlyOnAReleaseInside)
     ClickAt(push, {5, 5});
     EXPECT_FALSE(push->Down());
     EXPECT_EQ(log.back(), "push");
-}
-
-class SkFader : public FrControlFixture {
-protected:
-    void SetUp() override
-    {
-        FrControlFixture::SetUp();
-        fader = Make<TSkTrackBar>(10, 10, 43, 174);
-        fader->SetOrientation(trVertical);
-        fader->SetBounds(10, 10, 43, 174);
-        fader->SetMax(550);
-        fader->SetPageSize(5);
-        fader->OnChange = [this](ui::TObject* sender) {
-            log.push_back(std::to_string(static_cast<TSkTrackBar*>(sender)->Position()));
-        };
-    }
-    TSkTrackBar* fader = nullptr;
-};
-
-TEST_F(SkFader, PositionSetByCodeFiresOnChangeForEveryActualChange)
-{
-    EXPECT_TRUE(ui::Is<ui::IFader>(fader));
-    fader->SetPosition(300);
-    fader->SetPosition(300);   // unchanged: nothing
-    fader->SetPosition(900);   // clamped
-    fader->SetPosition(900);   // out of range at the limit: compared before the clamp, fires again
-    fader->SetPosition(-4);
-    EXPECT_EQ(log, (Events{"300", "550", "550", "0"}));
-    fader->SetPosition(100);
-    fader->SetMax(50);         // the position follows, with its event
-    EXPECT_EQ(fader->Position(), 50);
-    EXPECT_EQ(log.back(), "50");
-}
-
-TEST_F(SkFader, DragWheelAndClicksBesideTheThumbMoveItAsTheUser)
-{
-    fader->SetPosition(0);
-    log.clear();
-    const ui::TRect thumb = fader->ThumbRect();
-    EXPECT_EQ(thumb.Bottom, 174) << "the minimum sits at the bottom";
-    const QPoint grip(20, (thumb.Top + thumb.Bottom) / 2);
-    Press(fader, grip);
-    MoveTo(fader, {20, -40});  // dragged beyond the top
-    Release(fader, {20, -40});
-    EXPECT_EQ(fader->Position(), 550);
-    EXPECT_EQ(log.back(), "550");
-    Wheel(fader, -120);
-    EXPECT_EQ(fader->Position(), 549);
-    const ui::TRect top = fader->ThumbRect();
-    ClickAt(fader, {20, top.Bottom + 20});  // below the thumb: one page down
-    EXPECT_EQ(fader->Position(), 544);
-    EXPECT_EQ(log, (Events{"550", "549", "544"})) << "one event per change, none for the unchanged drag end";
 }
 
 TEST_F(SkControls, StyledBoxAndPanelFillTheirColourInsideTheirBorder)

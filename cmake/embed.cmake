@@ -1,0 +1,16 @@
+# Writes OUT, a C++ source holding every PNG file of DIR as a byte array, listed by file name in
+# FaderSkinFiles() (windows/FaderSkins.h). Run by the build whenever a file of DIR changes.
+file(GLOB files ${DIR}/*.png)
+list(SORT files)
+set(arrays "")
+set(entries "")
+set(i 0)
+foreach(f ${files})
+  file(READ ${f} hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," hex "${hex}")
+  get_filename_component(name ${f} NAME)
+  string(APPEND arrays "const uint8_t File${i}[] = {${hex}};\n")
+  string(APPEND entries "        {\"${name}\", File${i}, sizeof File${i}},\n")
+  math(EXPR i "${i} + 1")
+endforeach()
+file(WRITE ${OUT} "// Made by cmake/embed.cmake from ${DIR}.\n#include \"windows/FaderSkins.h\"\n\nnamespace {\n${arrays}} // namespace\n\nconst std::vector<TEmbeddedFile>& FaderSkinFiles()\n{\n    static const std::vector<TEmbeddedFile> files{\n${entries}    };\n    return files;\n}\n")
