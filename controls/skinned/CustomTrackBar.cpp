@@ -29,10 +29,11 @@ bool Contains(const ui::TRect& r, int x, int y)
 TCustomTrackBar::TCustomTrackBar(ui::TComponent* owner)
     : ui::TCustomControl(owner), thumb_(this), buttons_(this), hintWindow_(std::make_unique<TTrackHintWindow>(nullptr))
 {
-    AttachOwnWidget();
+    CreateSurface();
     SetColor(ui::clNone);
     SetBounds(Left(), Top(), 150, 26);
     SetTabStop(true);
+    SetDoubleClicks(false);
     MeasureTickText();
     for (TTrackBarPart* part : std::initializer_list<TTrackBarPart*>{&thumb_, &buttons_, &trackLabel_})
         part->OnChange = [this](ui::TObject*) { PartChanged(); };
