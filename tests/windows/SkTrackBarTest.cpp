@@ -2,12 +2,15 @@
 // drags, jumps, end buttons and rating mode, driven as a user does on a shown form.
 #include "controls/skinned/SkTrackBar.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/MouseCapture.h"
 #include "platform/ui/Timer.h"
 #include "tests/windows/FrControlFixture.h"
 #include "tests/windows/TrackBarSkins.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 
 #include <climits>
 
@@ -358,6 +361,58 @@ TEST_F(TrackBar, DragMovesByThePointersTravelAndShowsAHint)
     EXPECT_EQ(bar->HintWindow().Caption(), "8");
     Release(bar, {20, low.Top + 3});
     EXPECT_FALSE(bar->HintWindow().Visible()) << "the release hides it";
+
+    TTrackHintWindow& hint = bar->HintWindow();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const ui::TRect text = hint.CalcHintRect(1, "1234");
+    EXPECT_EQ(text.Left, 0);
+    EXPECT_GT(text.Width(), 10) << "the maximum width does not matter";
+    hint.ActivateHint(ui::Bounds(area.right() - 5, area.bottom() - 5, 1, 1), "1234");
+    EXPECT_EQ(hint.Width(), text.Width() + 16);
+    EXPECT_EQ(hint.Height(), text.Height() + 4);
+    EXPECT_EQ(hint.Left() + hint.Width(), area.right() + 1 - 2) << "2 px inside the right edge";
+    EXPECT_EQ(hint.Top() + hint.Height(), area.bottom() + 1 - 2) << "and the bottom";
+    hint.ReleaseHandle();
+}
+
+TEST_F(TrackBar, LoadingKeepsTheBoundsAndLoadedAdoptsThePictures)
+{
+    auto* bar = new TSkTrackBar(form.get());
+    {
+        ui::TLoadingScope loading;
+        auto* loaded = new TSkTrackBar(form.get());
+        loaded->SetParent(form.get());
+        loaded->SetBounds(10, 10, 43, 174);
+        loaded->SetOrientation(trVertical);
+        EXPECT_EQ(loaded->Width(), 43) << "the form data has the bounds already";
+        loading.Finish();
+        EXPECT_FALSE(loaded->Loading());
+    }
+    auto* images = new ui::TImageList(form.get());
+    bar->SetTickImages(images);
+    EXPECT_EQ(bar->TickImages(), images);
+    delete images;
+    EXPECT_EQ(bar->TickImages(), nullptr) << "a destroyed image list is forgotten";
+}
+
+TEST_F(TrackBar, EndButtonsLightUpUnderTheMouseAndWhilePressed)
+{
+    auto* bar = Make<TSkTrackBar>(10, 10, 150, 26);
+    bar->Buttons().SetVisible(true);
+    bar->Buttons().SetShape(SkTrackBar::bsRectangle);
+    bar->Buttons().SetNormal({ui::clRed, ui::clRed, ui::clRed, ui::clRed, ui::clRed});
+    bar->Buttons().SetHot({ui::clLime, ui::clLime, ui::clLime, ui::clLime, ui::clLime});
+    bar->Buttons().SetDown({ui::clBlue, ui::clBlue, ui::clBlue, ui::clBlue, ui::clBlue});
+    const QPoint face(5, 5), away(75, 5);
+    EXPECT_EQ(PixelAt(bar, face.x(), face.y()), ui::clRed);
+    MoveTo(bar, face);
+    EXPECT_EQ(PixelAt(bar, face.x(), face.y()), ui::clLime);
+    Press(bar, face);
+    EXPECT_EQ(PixelAt(bar, face.x(), face.y()), ui::clBlue);
+    MoveTo(bar, away);
+    EXPECT_EQ(PixelAt(bar, face.x(), face.y()), ui::clRed) << "leaving clears hot and down";
+    Release(bar, away);
+    EXPECT_EQ(bar->Position(), 0);
 }
 
 TEST_F(TrackBar, MoveOnClickPutsThePointingPointAtTheClick)

@@ -1,0 +1,107 @@
+// Timing of a drag on one of the gain window's faders, the whole program linked to the processor
+// simulator over USB (in virtual time, so only our own work is timed). Per mouse move: the move's
+// handling (the new Position, the edit's text, the change handed to the link), the service tick
+// that writes the frame, and the repaint of what the move invalidated; the median and the worst
+// of each and of their sum, against the 20 ms service tick (aim: a move under 2 ms). Then the gain
+// window's full paint with its twelve skinned faders.
+#include <QApplication>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "controls/framed/FrEdit.h"
+#include "tests/support/SimEditor.h"
+#include "tests/support/UserInput.h"
+#include "windows/Form11.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double MoveAimMs = 2.0;
+constexpr int ServiceTickMs = 20;
+
+double Since(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Series {
+    const char* name;
+    std::vector<double> ms;
+    double Median()
+    {
+        std::sort(ms.begin(), ms.end());
+        return ms[ms.size() / 2];
+    }
+    double Worst() { return *std::max_element(ms.begin(), ms.end()); }
+    void Report()
+    {
+        std::printf("%-44s median %8.3f ms   worst %8.3f ms\n", name, Median(), Worst());
+    }
+};
+
+} // namespace
+
+int main()
+{
+    SimEditor app;
+    if (!app.LinkUsb()) {
+        std::fprintf(stderr, "the link to the simulator did not come up\n");
+        return 1;
+    }
+    TForm11& gain = *AppWindows().Form11;
+    gain.Show();
+    QApplication::processEvents();
+    TSkTrackBar* fader = gain.Chn1GainBar;
+    TFrEdit* edit = gain.Chn1GainEdit;
+
+    Series handling{"move: Position, edit text, change queued", {}};
+    Series tick{"service tick writing the frame", {}};
+    Series repaint{"repaint of what the move invalidated", {}};
+    Series total{"whole move", {}};
+    const int x = fader->Width() / 2;
+    int y = (fader->GetThumbRect().Top + fader->GetThumbRect().Bottom) / 2;
+    test::Press(fader, x, y);
+    int step = -1, frames = 0, unchanged = 0;
+    for (int i = 0; i < 400; ++i) {
+        if (y <= 20 || y >= 160)
+            step = -step;
+        y += step;
+        const std::string before = edit->Text();
+        const size_t mark = app.Mark();
+        const auto start = Clock::now();
+        test::MoveTo(fader, x, y);
+        handling.ms.push_back(Since(start));
+        const auto ticked = Clock::now();
+        app.Advance(ServiceTickMs);
+        tick.ms.push_back(Since(ticked));
+        const auto painted = Clock::now();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        repaint.ms.push_back(Since(painted));
+        total.ms.push_back(Since(start));
+        frames += !app.Writes(mark).empty();
+        unchanged += edit->Text() == before;
+    }
+    test::Release(fader, x, y);
+    for (Series* s : {&handling, &tick, &repaint, &total})
+        s->Report();
+    std::printf("%d moves, %d frames written, %d moves left the edit's text as it was\n", int(total.ms.size()), frames,
+                unchanged);
+
+    Series full{"gain window, full paint", {}};
+    for (int i = 0; i < 50; ++i) {
+        const auto start = Clock::now();
+        gain.Widget()->repaint();
+        full.ms.push_back(Since(start));
+    }
+    full.Report();
+    const double move = total.Median();
+    std::printf("a move: median %.3f ms, worst %.3f ms, %s the %.0f ms aim (%.0f%% of the %d ms service tick)\n",
+                move, total.Worst(), move <= MoveAimMs ? "within" : "OVER", MoveAimMs,
+                100 * move / ServiceTickMs, ServiceTickMs);
+    return 0;
+}
