@@ -222,27 +222,32 @@ void TCustomTrackBar::DrawThumbShape(const ui::TRect& r, const TFaceColors& colo
         }
         return;
     }
-    ui::TGPPath body;
-    bool polygon = false;
-    switch (shape) {
-    case tsPointer: CreatePointerPath(body, r, Vertical(), PointerSide()); break;
-    case tsRectangle: CreateRoundRectPath(body, r, 1); break;
-    case tsRoundRect: CreateRoundRectPath(body, r, 8); break;
-    case tsRound: CreateRoundRectPath(body, r, thumb_.Size() / 2); break;
-    case tsPointerLeftUp: CreatePointerPath(body, r, Vertical(), -1); polygon = true; break;
-    case tsPointerRightUp: CreatePointerPath(body, r, Vertical(), 1); polygon = true; break;
-    default: CreateTrianglePath(body, r, shape); polygon = true; break;
-    }
-    if (polygon) {
+    const ui::TRect in = ui::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
+    if (shape >= tsPointerLeftUp) {
+        // Pointers toward a side and triangles: bands, white lines inside, the border outline.
+        ui::TGPPath body, inner;
+        for (const auto& [path, rect] : {std::pair<ui::TGPPath*, ui::TRect>{&body, r}, {&inner, in}}) {
+            if (shape == tsPointerLeftUp || shape == tsPointerRightUp)
+                CreatePointerPath(*path, rect, Vertical(), shape == tsPointerLeftUp ? -1 : 1);
+            else
+                CreateTrianglePath(*path, rect, shape);
+        }
         graphics.SetClip(body);
         FillBands(graphics, r, colours.Color, IsSet(colours.ColorTo) ? colours.ColorTo : colours.Color,
                   thumb_.Gradient(), thumb_.GradientSteps());
         graphics.ResetClip();
         if (IsSet(colours.BorderColor)) {
-            graphics.DrawPath(ui::TGPPen(0xB0FFFFFF, 2), body);
+            DrawRoundRectPath(graphics, inner, ui::clWhite);
             DrawRoundRectPath(graphics, body, colours.BorderColor);
         }
         return;
+    }
+    ui::TGPPath body;
+    switch (shape) {
+    case tsPointer: CreatePointerPath(body, r, Vertical(), PointerSide()); break;
+    case tsRectangle: CreateRoundRectPath(body, r, 1); break;
+    case tsRoundRect: CreateRoundRectPath(body, r, 8); break;
+    default: CreateRoundRectPath(body, r, thumb_.Size() / 2); break;
     }
     if (thumb_.Suppress() > 0)
         return;
@@ -262,7 +267,6 @@ void TCustomTrackBar::DrawThumbShape(const ui::TRect& r, const TFaceColors& colo
     // A white outline, the border one pixel inside it, and a grip of three short lines.
     DrawRoundRectPath(graphics, body, ui::clWhite);
     ui::TGPPath inner;
-    const ui::TRect in = ui::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
     switch (shape) {
     case tsPointer: CreatePointerPath(inner, in, Vertical(), PointerSide()); break;
     case tsRoundRect: CreateRoundRectPath(inner, in, 7); break;

@@ -177,6 +177,42 @@ TEST_F(TrackBarPaint, LabelTextGoesThroughTheFormatter)
     EXPECT_EQ(seen, "+007% %s");
 }
 
+TEST_F(TrackBarPaint, EveryThumbShapeDrawsWithinItsRectangle)
+{
+    const TThumbShape shapes[] = {tsPointer,       tsRectangle,      tsRoundRect, tsRound,        tsLine,
+                                  tsPointerLeftUp, tsPointerRightUp, tsTriangle,  tsTriangleLeft, tsTriangleRight};
+    for (TTrackBarOrientation orientation : {trHorizontal, trVertical})
+        for (TTickMark ticks : {tmBottomRight, tmTopLeft, tmBoth})
+            for (TThumbShape shape : shapes) {
+                auto* bar = new TSkTrackBar(form.get());
+                bar->SetParent(parent);
+                bar->SetOrientation(orientation);
+                bar->SetBounds(10, 10, orientation == trVertical ? 60 : 150, orientation == trVertical ? 150 : 60);
+                bar->SetPosition(5);
+                bar->TickMark().SetPosition(ticks);
+                bar->Thumb().SetShape(shape);
+                bar->Thumb().SetSize(0);  // no thumb
+                Redraw();
+                const QImage without = parent->Widget()->grab().toImage();
+                bar->Thumb().SetSize(15);
+                Redraw();
+                const QImage with = parent->Widget()->grab().toImage();
+                const ui::TRect r = bar->GetThumbRect();
+                int inside = 0, outside = 0;
+                for (int y = 0; y < with.height(); ++y)
+                    for (int x = 0; x < with.width(); ++x) {
+                        if (with.pixel(x, y) == without.pixel(x, y))
+                            continue;
+                        const int bx = x - bar->Left(), by = y - bar->Top();
+                        const bool in = bx >= r.Left - 1 && bx <= r.Right && by >= r.Top - 1 && by <= r.Bottom;
+                        (in ? inside : outside)++;
+                    }
+                EXPECT_EQ(outside, 0) << orientation << " " << ticks << " " << shape;
+                EXPECT_GT(inside, shape == tsLine ? 5 : 40) << orientation << " " << ticks << " " << shape;
+                delete bar;
+            }
+}
+
 // ---- the helpers, pixel by pixel ----
 
 struct Helpers : ::testing::Test {
