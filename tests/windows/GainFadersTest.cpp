@@ -2,8 +2,12 @@
 // level with the thumb's centre at each mark.
 #include "windows/Form11.h"
 
+#include "controls/framed/FrEdit.h"
+#include "model/ParamImages.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
+#include "tests/support/SimEditor.h"
+#include "tests/support/UserInput.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +52,38 @@ TEST(GainFaders, TakeTheirSkinsAndTheScaleStandsLevelWithTheThumbs)
         EXPECT_EQ(mark.label->Top() + mark.label->Height() / 2, thumbCentre) << mark.label->Caption();
         EXPECT_EQ(mark.label->Parent(), mark.fader->Parent());
     }
+}
+
+TEST(GainFaders, ADragLinkedToTheProcessorShowsAndSendsEveryChangeOnce)
+{
+    SimEditor app;
+    ASSERT_TRUE(app.LinkUsb());
+    TForm11& gain = *AppWindows().Form11;
+    gain.Show();
+    TSkTrackBar* fader = gain.Chn1GainBar;
+    const size_t mark = app.Mark();
+    std::vector<SimWrite> expected;
+    const auto seen = [&] {
+        app.Advance(20);
+        if (expected.empty() || expected.back().Value != fader->Position())
+            expected.push_back({MakeParamCode(5, OutGain), fader->Position()});
+    };
+    const ui::TRect thumb = fader->GetThumbRect();
+    const int x = 21, y = (thumb.Top + thumb.Bottom) / 2;
+    test::Press(fader, x, y);
+    const int target = y - (300 - fader->Position()) * 137 / 550;
+    for (int at = y - 1; at >= target; --at) {
+        test::MoveTo(fader, x, at);
+        seen();
+    }
+    test::Release(fader, x, target);
+    while (fader->Position() != 300) {
+        test::Key(fader, fader->Position() < 300 ? Qt::Key_Up : Qt::Key_Down);
+        seen();
+    }
+    EXPECT_EQ(gain.Chn1GainEdit->Text(), "-10.0dB");
+    EXPECT_GT(expected.size(), 10u);
+    EXPECT_EQ(app.Writes(mark), expected) << "each change sent once, in order";
 }
 
 } // namespace
