@@ -1,7 +1,8 @@
 // Timing of a drag on one of the gain window's faders, the whole program linked to the processor
 // simulator over USB (in virtual time, so only our own work is timed). Per mouse move: the move's
 // handling (the new Position, the edit's text, the change handed to the link), the service tick
-// that writes the frame, and the repaint of what the move invalidated; the median and the worst
+// that writes the frame, and the repaint of what the move invalidated (the groove, whose filled
+// part moves, and both thumbs, drawn over the parent as on the screen); the median and the worst
 // of each and of their sum, against the 20 ms service tick (aim: a move under 2 ms). Then the gain
 // window's full paint with its twelve skinned faders.
 #include <QApplication>
@@ -55,7 +56,6 @@ int main()
     }
     TForm11& gain = *AppWindows().Form11;
     gain.Show();
-    QApplication::processEvents();
     TSkTrackBar* fader = gain.Chn1GainBar;
     TFrEdit* edit = gain.Chn1GainEdit;
 
@@ -66,27 +66,36 @@ int main()
     const int x = fader->Width() / 2;
     int y = (fader->GetThumbRect().Top + fader->GetThumbRect().Bottom) / 2;
     test::Press(fader, x, y);
-    int step = -1, frames = 0, unchanged = 0;
+    for (int i = 0; i < 20; ++i)  // warm-up: the first moves fill the caches
+        test::MoveTo(fader, x, y - i % 2);
+    int step = -1, unchanged = 0;
+    const size_t first = app.Mark();
     for (int i = 0; i < 400; ++i) {
         if (y <= 20 || y >= 160)
             step = -step;
         y += step;
         const std::string before = edit->Text();
-        const size_t mark = app.Mark();
+        const ui::TRect was = fader->GetThumbRect();
         const auto start = Clock::now();
         test::MoveTo(fader, x, y);
         handling.ms.push_back(Since(start));
         const auto ticked = Clock::now();
         app.Advance(ServiceTickMs);
         tick.ms.push_back(Since(ticked));
+        // What the move invalidated: both thumbs and, the groove showing a filled part, the groove.
+        const ui::TRect now = fader->GetThumbRect(), groove = fader->GetSliderRect();
+        const QRect dirty = QRect(QPoint(groove.Left, groove.Top), QPoint(groove.Right - 1, groove.Bottom - 1))
+                                .united(QRect(QPoint(was.Left - 1, was.Top - 1), QPoint(was.Right, was.Bottom)))
+                                .united(QRect(QPoint(now.Left - 1, now.Top - 1), QPoint(now.Right, now.Bottom)));
         const auto painted = Clock::now();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        fader->Widget()->grab(dirty);
         repaint.ms.push_back(Since(painted));
         total.ms.push_back(Since(start));
-        frames += !app.Writes(mark).empty();
         unchanged += edit->Text() == before;
     }
     test::Release(fader, x, y);
+    app.Advance(200);
+    const int frames = int(app.Writes(first).size());
     for (Series* s : {&handling, &tick, &repaint, &total})
         s->Report();
     std::printf("%d moves, %d frames written, %d moves left the edit's text as it was\n", int(total.ms.size()), frames,
@@ -95,7 +104,7 @@ int main()
     Series full{"gain window, full paint", {}};
     for (int i = 0; i < 50; ++i) {
         const auto start = Clock::now();
-        gain.Widget()->repaint();
+        gain.Widget()->window()->grab();
         full.ms.push_back(Since(start));
     }
     full.Report();
