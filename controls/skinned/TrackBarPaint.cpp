@@ -339,13 +339,13 @@ void TCustomTrackBar::DrawTicks()
                 DrawTick(int(v), int(o), side, rect, colour);
     };
     int64_t lastDrawn = -1;
-    if (span < MaxTickValues || length <= 0 || span <= length) {
+    if (span < MaxTickValues) {
         for (int64_t v = min_; v <= last; ++v)
             visit(v, lastDrawn);
     } else {
         // One value per pixel: the first value whose tick lands on it.
-        for (int64_t pixel = 0; pixel <= length; ++pixel)
-            visit(min_ + (pixel * span + length - 1) / length, lastDrawn);
+        for (int64_t pixel = 0; pixel <= std::max<int64_t>(length, 0); ++pixel)
+            visit(length > 0 ? min_ + (pixel * span + length - 1) / length : min_, lastDrawn);
     }
 }
 

@@ -534,6 +534,12 @@ TEST_F(TrackBar, ExtremeRangesKeepTheThumbInsideAndPaint)
         {0, 10, 5, INT_MAX, true},
         {INT_MIN, INT_MIN + 3, INT_MIN + 1, INT_MIN, true},
     };
+    auto* tiny = Make<TSkTrackBar>(10, 10, 8, 8);  // no track to speak of
+    tiny->SetMin(INT_MIN);
+    tiny->SetMax(INT_MAX);
+    tiny->TickMark().SetShowText(true);
+    tiny->Widget()->grab();
+    delete tiny;
     ui::UseVirtualClock();
     for (const auto& c : cases) {
         auto* bar = Make<TSkTrackBar>(10, 10, 150, 40);
