@@ -9,19 +9,9 @@ namespace {
 
 const ui::TRect Missing{-1, -1, -1, -1};
 
-bool Exists(const ui::TRect& r)
-{
-    return r != Missing;
-}
-
 ui::TRect Grown(const ui::TRect& r, int by)
 {
     return ui::Rect(r.Left - by, r.Top - by, r.Right + by, r.Bottom + by);
-}
-
-bool Contains(const ui::TRect& r, int x, int y)
-{
-    return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
 }
 
 } // namespace

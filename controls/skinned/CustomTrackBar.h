@@ -187,6 +187,12 @@ private:
         Invalidate();
     }
     bool Vertical() const { return orientation_ == trVertical; }
+    // A geometry routine's rectangle is (-1, -1, -1, -1) when the part does not exist.
+    static bool Exists(const ui::TRect& r) { return r != ui::TRect{-1, -1, -1, -1}; }
+    static bool Contains(const ui::TRect& r, int x, int y)
+    {
+        return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+    }
     int64_t Range() const { return int64_t(max_) - min_; }
     int TrackLength() const;  // track extent - thumb width
     int ValueAtPoint(int x, int y) const;
@@ -194,7 +200,6 @@ private:
     void ShowDragHint(int value, int x, int y);
     void StartRepeatTimer();
     void InvalidateThumb();
-    void InvalidateButton(const ui::TRect& r);
     void MeasureTickText();
     void PartChanged();
     ui::TRect LabelRect(bool forDrawing) const;

@@ -8,11 +8,6 @@
 
 namespace {
 
-bool Contains(const ui::TRect& r, int x, int y)
-{
-    return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
-}
-
 // The value nearest v, halves to even, within the 32-bit range.
 int RoundToInt(double v)
 {
@@ -58,6 +53,7 @@ void TCustomTrackBar::MouseDown(ui::TMouseButton button, ui::TShiftState shift, 
     if (button != ui::mbLeft || IsRatingMode())
         return;
     const bool onThumb = Contains(GetThumbRect(), x, y);
+    const ui::TRect track = GetTrackRect();
     if (moveOnClick_ == mcMove && !onThumb && !onMin && !onMax) {
         SetPosition(ValueAtPoint(x, y));
         return;
@@ -68,9 +64,7 @@ void TCustomTrackBar::MouseDown(ui::TMouseButton button, ui::TShiftState shift, 
         clickPoint_ = {x, y};
         dragStartPosition_ = position_;
         InvalidateThumb();
-    } else if (Contains(ui::Rect(GetTrackRect().Left - 4, GetTrackRect().Top - 4, GetTrackRect().Right + 4,
-                                 GetTrackRect().Bottom + 4),
-                        x, y)
+    } else if (Contains(ui::Rect(track.Left - 4, track.Top - 4, track.Right + 4, track.Bottom + 4), x, y)
                && CanStartPageStep()) {
         pageRepeat_ = true;
         pageDirection_ = 0;
@@ -79,12 +73,12 @@ void TCustomTrackBar::MouseDown(ui::TMouseButton button, ui::TShiftState shift, 
         StartRepeatTimer();
     } else if (onMin && !minDown_) {
         minDown_ = true;
-        InvalidateButton(GetMinButtonRect());
+        ui::InvalidateRect(this, GetMinButtonRect());
         if (buttons_.RepeatClick())
             StartRepeatTimer();
     } else if (onMax && !maxDown_) {
         maxDown_ = true;
-        InvalidateButton(GetMaxButtonRect());
+        ui::InvalidateRect(this, GetMaxButtonRect());
         if (buttons_.RepeatClick())
             StartRepeatTimer();
     }
@@ -166,10 +160,10 @@ void TCustomTrackBar::MouseMove(ui::TShiftState shift, int x, int y)
                 const bool inside = Contains(end.r, x, y);
                 if (inside && !end.hot) {
                     end.hot = true;
-                    InvalidateButton(end.r);
+                    ui::InvalidateRect(this, end.r);
                 } else if (!inside && (end.hot || end.down)) {
                     end.hot = end.down = false;
-                    InvalidateButton(end.r);
+                    ui::InvalidateRect(this, end.r);
                 }
             }
         }
@@ -230,11 +224,11 @@ void TCustomTrackBar::MouseUp(ui::TMouseButton button, ui::TShiftState shift, in
         }
         if (buttons_.Visible() && minDown_ && Contains(GetMinButtonRect(), x, y)) {
             minDown_ = false;
-            InvalidateButton(GetMinButtonRect());
+            ui::InvalidateRect(this, GetMinButtonRect());
             StepDown();
         } else if (buttons_.Visible() && maxDown_ && Contains(GetMaxButtonRect(), x, y)) {
             maxDown_ = false;
-            InvalidateButton(GetMaxButtonRect());
+            ui::InvalidateRect(this, GetMaxButtonRect());
             StepUp();
         }
     }
@@ -246,11 +240,11 @@ void TCustomTrackBar::MouseLeave()
     ui::TCustomControl::MouseLeave();
     if (minHot_ || minDown_) {
         minHot_ = minDown_ = false;
-        InvalidateButton(GetMinButtonRect());
+        ui::InvalidateRect(this, GetMinButtonRect());
     }
     if (maxHot_ || maxDown_) {
         maxHot_ = maxDown_ = false;
-        InvalidateButton(GetMaxButtonRect());
+        ui::InvalidateRect(this, GetMaxButtonRect());
     }
     if ((thumbHot_ || thumbDown_) && !dragging_) {
         thumbHot_ = thumbDown_ = false;
@@ -311,7 +305,3 @@ void TCustomTrackBar::InvalidateThumb()
     ui::InvalidateRect(this, GetThumbRect());
 }
 
-void TCustomTrackBar::InvalidateButton(const ui::TRect& r)
-{
-    ui::InvalidateRect(this, r);
-}

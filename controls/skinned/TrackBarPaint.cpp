@@ -335,7 +335,7 @@ void TCustomTrackBar::DrawTicks()
             return;
         lastDrawn = o;
         for (const auto& [side, rect] : {std::pair{tmTopLeft, topLeft}, std::pair{tmBottomRight, bottomRight}})
-            if (rect.Left != -1 || rect.Right != -1)
+            if (Exists(rect))
                 DrawTick(int(v), int(o), side, rect, colour);
     };
     int64_t lastDrawn = -1;
@@ -520,7 +520,7 @@ void TCustomTrackBar::DrawRatingCell(int value)
 void TCustomTrackBar::DrawRatingCells()
 {
     for (int64_t v = int64_t(min_) + 1; v <= max_; ++v) {
-        if (RatingCellRect(int(v)).Left == -1)
+        if (!Exists(RatingCellRect(int(v))))
             break;
         DrawRatingCell(int(v));
     }
