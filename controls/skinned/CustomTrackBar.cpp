@@ -1,6 +1,7 @@
 // The track bar's properties, geometry and Position rules.
 #include "controls/skinned/CustomTrackBar.h"
 
+#include "controls/skinned/TrackBarDrawing.h"
 #include "platform/ui/InvalidateRect.h"
 
 #include <algorithm>
@@ -59,9 +60,9 @@ void TCustomTrackBar::PartChanged()
 
 void TCustomTrackBar::MeasureTickText()
 {
-    ui::TCanvas& canvas = Canvas();
-    canvas.Font().Assign(tickMark_.Font());
-    tickTextHeight_ = canvas.TextHeight("gh") + 2 * TickTextGap;
+    int width = 0, height = 0;
+    SkTrackBar::MeasureText(Canvas(), tickMark_.Font(), "gh", width, height);
+    tickTextHeight_ = height + 2 * TickTextGap;
 }
 
 void TCustomTrackBar::SetTickImages(ui::TCustomImageList* v)
@@ -377,9 +378,8 @@ ui::TRect TCustomTrackBar::LabelRect(bool aligned) const
     std::string text = GetTrackLabelText();
     if (text.empty() && HasTrackLabelEvent())
         text = "Pos";
-    ui::TCanvas& canvas = self.Canvas();
-    canvas.Font().Assign(trackLabel_.Font());
-    const ui::TPoint extent = canvas.TextExtent(text);
+    int width = 0, height = 0;
+    SkTrackBar::MeasureText(self.Canvas(), trackLabel_.Font(), text, width, height);
     const ui::TRect inner = GetInnerRect();
     const bool top = trackLabel_.Position() <= lpTopRight;
     int across;
@@ -390,11 +390,11 @@ ui::TRect TCustomTrackBar::LabelRect(bool aligned) const
         const ui::TRect below = Exists(ticks) ? ticks : GetSliderRect();
         across = (Vertical() ? below.Right : below.Bottom) + 1;
     }
-    const int depth = extent.Y + trackLabel_.Spacing();
+    const int depth = height + trackLabel_.Spacing();
     int from = Vertical() ? inner.Bottom : inner.Left;
     int to = Vertical() ? inner.Top : inner.Right;
     if (aligned) {
-        const int length = extent.X + 5;
+        const int length = width + 5;
         const int dir = Vertical() ? -1 : 1;
         switch (trackLabel_.Position()) {
         case lpTopCenter:
