@@ -6,6 +6,7 @@
 #include "tests/support/UserInput.h"
 
 #include "controls/framed/FrEdit.h"
+#include "link/LinkData.h"
 #include "platform/ui/Form.h"
 
 #include <QApplication>
@@ -73,10 +74,13 @@ protected:
             test::Focus(elsewhere);
     }
 
-    // A mark once everything sent so far has reached the processor (repeats included).
+    // A mark once everything sent so far has reached the processor (repeats included) and the
+    // processor has answered since, so that the next change goes out at once. (After a lone write
+    // that answer is the next keep-alive's, about 200 ms on.)
     size_t Settled()
     {
         app.Advance(200);
+        app.AdvanceUntil([] { return Link().AckFlag == 1 && Link().ParamQueue.Empty(); }, 1000);
         return app.Mark();
     }
 
