@@ -1,22 +1,30 @@
 #include "controls/framed/FrButtonBitmaps.h"
 
-void TFrButtonBitmaps::Assign(ui::TBitmap& face, ui::TBitmap& bitmap)
+TFrButtonBitmaps::TFrButtonBitmaps()
 {
-    if (&face != &bitmap)
-        face.Assign(bitmap);
+    for (ui::TBitmap* face : {&up_, &upAndFocused_, &disabled_, &down_, &stayDown_, &hot_})
+        face->OnChange = [this](ui::TObject*) { Changed(); };
+}
+
+void TFrButtonBitmaps::Changed()
+{
     if (OnChange)
         OnChange();
 }
 
-void TFrButtonBitmaps::SetUp(ui::TBitmap& bitmap) { Assign(up_, bitmap); }
-void TFrButtonBitmaps::SetDown(ui::TBitmap& bitmap) { Assign(down_, bitmap); }
-void TFrButtonBitmaps::SetDisabled(ui::TBitmap& bitmap) { Assign(disabled_, bitmap); }
+void TFrButtonBitmaps::Assign(ui::TBitmap& face, ui::TBitmap& bitmap)
+{
+    // A face assigned to itself changes nothing in the picture but is still reported.
+    if (&face == &bitmap)
+        Changed();
+    else
+        face.Assign(bitmap);
+}
 
 void TFrButtonBitmaps::SetTransparentColor(ui::TColor color)
 {
     if (color == transparentColor_)
         return;
     transparentColor_ = color;
-    if (OnChange)
-        OnChange();
+    Changed();
 }

@@ -1,23 +1,30 @@
 #pragma once
 // TFrButtonBitmaps: the faces of a bitmap button, one per state, drawn without TransparentColor.
-// Assigning a face raises OnChange, which the button answers by taking the new size and repainting.
+// A change of any face (a new picture or size) or of TransparentColor raises OnChange, which the
+// button answers by taking the Up face's size and repainting. A face counts when it is not empty.
 #include "platform/ui/Bitmap.h"
 
 #include <functional>
 
 class TFrButtonBitmaps {
 public:
-    TFrButtonBitmaps() = default;
+    TFrButtonBitmaps();
     TFrButtonBitmaps(const TFrButtonBitmaps&) = delete;
     TFrButtonBitmaps& operator=(const TFrButtonBitmaps&) = delete;
 
     ui::TBitmap& Up() { return up_; }
-    ui::TBitmap& Down() { return down_; }
+    ui::TBitmap& UpAndFocused() { return upAndFocused_; }
     ui::TBitmap& Disabled() { return disabled_; }
+    ui::TBitmap& Down() { return down_; }
+    ui::TBitmap& StayDown() { return stayDown_; }
+    ui::TBitmap& Hot() { return hot_; }
     // Each copies the picture into the button's own (a face may be assigned from another face).
-    void SetUp(ui::TBitmap& bitmap);
-    void SetDown(ui::TBitmap& bitmap);
-    void SetDisabled(ui::TBitmap& bitmap);
+    void SetUp(ui::TBitmap& bitmap) { Assign(up_, bitmap); }
+    void SetUpAndFocused(ui::TBitmap& bitmap) { Assign(upAndFocused_, bitmap); }
+    void SetDisabled(ui::TBitmap& bitmap) { Assign(disabled_, bitmap); }
+    void SetDown(ui::TBitmap& bitmap) { Assign(down_, bitmap); }
+    void SetStayDown(ui::TBitmap& bitmap) { Assign(stayDown_, bitmap); }
+    void SetHot(ui::TBitmap& bitmap) { Assign(hot_, bitmap); }
 
     ui::TColor TransparentColor() const { return transparentColor_; }
     void SetTransparentColor(ui::TColor color);
@@ -26,8 +33,12 @@ public:
 
 private:
     void Assign(ui::TBitmap& face, ui::TBitmap& bitmap);
+    void Changed();
     ui::TBitmap up_;
-    ui::TBitmap down_;
+    ui::TBitmap upAndFocused_;
     ui::TBitmap disabled_;
+    ui::TBitmap down_;
+    ui::TBitmap stayDown_;
+    ui::TBitmap hot_;
     ui::TColor transparentColor_ = ui::clOlive;
 };

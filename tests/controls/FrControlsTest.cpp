@@ -106,36 +106,6 @@ TEST_F(FrControls, RadioButtonCheckedByCodeFiresOnClickAndUnchecksItsSiblingsSil
     EXPECT_EQ(log.size(), 3u);
 }
 
-TEST_F(FrControls, BitmapButtonFiresDownUpThenClickAndShowsTheFaceOfItsState)
-{
-    auto* button = Make<TFrBmpButton>();
-    button->OnMouseDown = LogMouse("down");
-    button->OnMouseUp = LogMouse("up");
-    button->OnClick = Log("click");
-    ClickAt(button, {5, 5});
-    EXPECT_EQ(log, (Events{"down", "up", "click"}));
-    log.clear();
-    Press(button, {5, 5});
-    Release(button, {500, 5});  // released elsewhere: no click
-    EXPECT_EQ(log, (Events{"down", "up"}));
-
-    ui::TBitmap up(76, 22), down(76, 22), disabled(77, 23);
-    button->Bitmaps().SetUp(up);
-    button->Bitmaps().SetDown(down);
-    button->Bitmaps().SetDisabled(disabled);
-    EXPECT_EQ(button->Width(), 76) << "the button takes the size of its Up face";
-    EXPECT_EQ(&button->Face(), &button->Bitmaps().Up());
-    Press(button, {5, 5});
-    EXPECT_EQ(&button->Face(), &button->Bitmaps().Down());
-    Release(button, {5, 5});
-    // The bypass toggle of the windows: the Up face becomes the Disabled one.
-    button->Bitmaps().SetUp(button->Bitmaps().Disabled());
-    EXPECT_EQ(button->Width(), 77);
-    EXPECT_EQ(button->Bitmaps().Up().Height(), 23);
-    button->SetEnabled(false);
-    EXPECT_EQ(&button->Face(), &button->Bitmaps().Disabled());
-}
-
 TEST_F(FrControls, LineRunsBetweenItsMarginsAndKeepsAnOddWidthWithArrows)
 {
     auto* line = Make<TFrLine>(10, 10, 100, 20);

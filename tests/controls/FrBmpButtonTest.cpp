@@ -1,0 +1,190 @@
+// The bitmap button: the order of its events, the face of each state with the olive key showing
+// the parent, its size from the Up face and the border, groups that keep one button down, keys.
+#include "controls/framed/FrBmpButton.h"
+#include "tests/controls/FrControlFixture.h"
+
+#include <QKeyEvent>
+
+#include <functional>
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+constexpr ui::TColor UpColour = ui::RGB(200, 0, 0), DownColour = ui::RGB(0, 160, 0),
+                     DisabledColour = ui::RGB(0, 0, 220), HotColour = ui::RGB(220, 220, 0),
+                     FocusedColour = ui::RGB(0, 200, 200), StayDownColour = ui::RGB(160, 0, 160);
+
+class FrBmpButtonTest : public FrControlFixture {
+protected:
+    // A solid face with an olive top-left pixel.
+    static void Paint(ui::TBitmap& face, ui::TColor colour, int width = 20, int height = 10)
+    {
+        face.SetSize(width, height);
+        face.Canvas().Brush().SetColor(colour);
+        face.Canvas().FillRect(ui::Rect(0, 0, width, height));
+        face.Canvas().SetPixel(0, 0, ui::clOlive);
+    }
+    TFrBmpButton* Button(int group = 0)
+    {
+        auto* b = Make<TFrBmpButton>(10 + 30 * static_cast<int>(form->ControlCount()), 10);
+        ui::TBitmap face;
+        Paint(face, UpColour);
+        b->Bitmaps().SetUp(face);
+        Paint(b->Bitmaps().Down(), DownColour);
+        b->SetGroupIndex(group);
+        return b;
+    }
+    static void Key(TFrBmpButton* b, QEvent::Type type, int key)
+    {
+        QKeyEvent e(type, key, Qt::NoModifier);
+        QApplication::sendEvent(b->Widget(), &e);
+    }
+};
+
+TEST_F(FrBmpButtonTest, PressAndReleaseOverTheButtonClicksAfterDownAndUp)
+{
+    auto* b = Button();
+    b->OnMouseDown = LogMouse("down");
+    b->OnMouseUp = LogMouse("up");
+    b->OnClick = Log("click");
+    ClickAt(b, {5, 5});
+    EXPECT_EQ(log, (Events{"down", "up", "click"}));
+    EXPECT_EQ(b->State(), TFrBmpButton::stUp);
+
+    const struct {
+        QPoint release;
+        bool clicks;
+    } cases[] = {{{19, 9}, true}, {{20, 5}, false}, {{5, 10}, false}, {{-1, 5}, false}};
+    for (const auto& c : cases) {
+        log.clear();
+        Press(b, {5, 5});
+        EXPECT_EQ(b->State(), TFrBmpButton::stDown);
+        MoveTo(b, c.release);
+        EXPECT_EQ(b->State(), c.clicks ? TFrBmpButton::stDown : TFrBmpButton::stUp) << c.release.y();
+        Release(b, c.release);
+        EXPECT_EQ(log, c.clicks ? (Events{"down", "up", "click"}) : (Events{"down", "up"})) << c.release.x();
+        EXPECT_EQ(b->State(), TFrBmpButton::stUp);
+    }
+}
+
+TEST_F(FrBmpButtonTest, ShowsTheFaceOfItsStateWithTheParentUnderTheOliveKey)
+{
+    const ui::TColor ground = ui::ColorToRGB(form->Color());
+    const ui::TColor embossed = ui::ColorToRGB(ui::clBtnShadow);
+    const struct {
+        const char* name;
+        std::function<void(TFrBmpButton*)> act;
+        ui::TColor face;
+    } cases[] = {
+        {"up", [](TFrBmpButton*) {}, UpColour},
+        {"pressed", [](TFrBmpButton* b) { Press(b, {5, 5}); }, DownColour},
+        {"hot", [](TFrBmpButton* b) { Paint(b->Bitmaps().Hot(), HotColour); QEvent e(QEvent::Enter);
+                                      QApplication::sendEvent(b->Widget(), &e); }, HotColour},
+        {"staying down, no StayDown face", [](TFrBmpButton* b) { b->SetGroupIndex(1); b->SetDown(true); },
+         DownColour},
+        {"staying down", [](TFrBmpButton* b) { Paint(b->Bitmaps().StayDown(), StayDownColour);
+                                               b->SetGroupIndex(1); b->SetDown(true); }, StayDownColour},
+        {"disabled", [](TFrBmpButton* b) { Paint(b->Bitmaps().Disabled(), DisabledColour); b->SetEnabled(false); },
+         DisabledColour},
+        {"disabled, embossed Up", [](TFrBmpButton* b) { b->SetEnabled(false); }, embossed},
+    };
+    for (const auto& c : cases) {
+        auto* b = Button();
+        c.act(b);
+        EXPECT_EQ(PixelAt(b, 5, 5), c.face) << c.name;
+        EXPECT_EQ(PixelAt(b, 0, 0), c.face == embossed ? ui::ColorToRGB(ui::clBtnFace) : ground) << c.name;
+        Release(b, {5, 5});
+    }
+    auto* b = Button();
+    Paint(b->Bitmaps().UpAndFocused(), FocusedColour);
+    QApplication::setActiveWindow(form->Widget()->window());
+    b->SetFocus();
+    ASSERT_TRUE(b->Focused());
+    EXPECT_EQ(PixelAt(b, 5, 5), FocusedColour);
+}
+
+TEST_F(FrBmpButtonTest, TakesTheSizeOfItsUpFaceAndBorder)
+{
+    auto* b = Make<TFrBmpButton>(10, 10, 76, 22);
+    Paint(b->Bitmaps().Up(), UpColour, 76, 22);
+    Paint(b->Bitmaps().Disabled(), DisabledColour, 77, 23);
+    EXPECT_EQ(b->Width(), 76);
+    b->Bitmaps().SetUp(b->Bitmaps().Disabled());  // the bypass toggle of the equaliser
+    EXPECT_EQ(b->Width(), 77);
+    EXPECT_EQ(b->Height(), 23);
+    const struct {
+        TButtonBorder border;
+        TButtonStyle style;
+        int width;
+    } cases[] = {{bbSingle, bsAutoDetect, 79}, {bbButton, bsNew, 81}, {bbButton, bsWin31, 83}, {bbNone, bsWin31, 77}};
+    for (const auto& c : cases) {
+        b->SetButtonBorder(c.border);
+        b->SetButtonStyle(c.style);
+        EXPECT_EQ(b->Width(), c.width) << c.border << " " << c.style;
+        EXPECT_EQ(b->Height(), c.width - 54);
+    }
+    b->SetButtonSize(bszNeither);
+    Paint(b->Bitmaps().Up(), UpColour, 30, 30);
+    EXPECT_EQ(b->Width(), 77) << "a glyph leaves the size alone";
+}
+
+TEST_F(FrBmpButtonTest, GroupsKeepOneButtonDown)
+{
+    auto* lone = Button();
+    lone->SetDown(true);
+    EXPECT_FALSE(lone->Down()) << "without a group nothing stays down";
+    ClickAt(lone, {5, 5});
+    EXPECT_FALSE(lone->Down());
+
+    auto* a = Button(1);
+    auto* b = Button(1);
+    ClickAt(a, {5, 5});
+    EXPECT_TRUE(a->Down());
+    EXPECT_EQ(a->State(), TFrBmpButton::stExclusive);
+    ClickAt(a, {5, 5});
+    EXPECT_TRUE(a->Down()) << "without AllowAllUp the down button stays down";
+    ClickAt(b, {5, 5});
+    EXPECT_TRUE(b->Down());
+    EXPECT_FALSE(a->Down());
+    EXPECT_EQ(a->State(), TFrBmpButton::stUp);
+    Press(a, {5, 5});
+    Release(a, {5, 50});
+    EXPECT_TRUE(b->Down()) << "a release outside changes nothing";
+    EXPECT_FALSE(a->Down());
+
+    b->SetAllowAllUp(true);
+    EXPECT_TRUE(a->AllowAllUp()) << "the group shares AllowAllUp";
+    ClickAt(b, {5, 5});
+    EXPECT_FALSE(b->Down());
+}
+
+TEST_F(FrBmpButtonTest, EnterAndSpaceClick)
+{
+    auto* b = Button();
+    b->OnClick = Log("click");
+    Key(b, QEvent::KeyPress, Qt::Key_Return);
+    EXPECT_EQ(log, Events{"click"});
+    Key(b, QEvent::KeyPress, Qt::Key_Space);
+    EXPECT_EQ(b->State(), TFrBmpButton::stDown);
+    EXPECT_EQ(log.size(), 1u) << "Space clicks at its release";
+    Key(b, QEvent::KeyRelease, Qt::Key_Space);
+    EXPECT_EQ(log, (Events{"click", "click"}));
+    EXPECT_EQ(b->State(), TFrBmpButton::stUp);
+}
+
+TEST_F(FrBmpButtonTest, ThePatternLivesWhileAButtonDoes)
+{
+    {
+        auto* a = Button(1);
+        a->SetDown(true);
+        EXPECT_EQ(PixelAt(a, 5, 5), DownColour);
+        ASSERT_NE(TFrBmpButton::DownPattern(), nullptr);
+        EXPECT_EQ(TFrBmpButton::DownPattern()->Canvas().Pixel(1, 1), ui::clWhite);
+        EXPECT_EQ(TFrBmpButton::DownPattern()->Canvas().Pixel(1, 0), ui::ColorToRGB(ui::clBtnFace));
+    }
+    form.reset();
+    EXPECT_EQ(TFrBmpButton::DownPattern(), nullptr);
+}
+
+} // namespace
