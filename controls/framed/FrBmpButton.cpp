@@ -224,9 +224,9 @@ void TFrBmpButton::TrackPointer(int x, int y)
 
 void TFrBmpButton::MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y)
 {
+    // The press leaves the focus where it is: the windows' edits keep a typed value unsent while
+    // their step buttons are used.
     ui::TCustomPanel::MouseDown(button, shift, x, y);
-    if (Enabled() && !focused_ && Visible() && CanFocus())
-        SetFocus();
     if (button != ui::mbLeft || !Enabled())
         return;
     if (!down_)
