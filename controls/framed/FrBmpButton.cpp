@@ -32,10 +32,11 @@ struct GlyphLayout {
 
 // Picture and caption placed as on a speed button: centred across the layout's direction, then
 // margin, glyph, spacing and text along it (mirrored for the right and bottom layouts).
-GlyphLayout LayOut(const ui::TRect& client, ui::TPoint glyphSize, ui::TPoint textSize, TButtonLayout layout,
+GlyphLayout LayOut(const ui::TRect& client, ui::TPoint glyphSize, ui::TPoint textSize, TFrBmpButton::TButtonLayout layout,
                    int margin, int spacing)
 {
     const ui::TPoint size{client.Right - client.Left, client.Bottom - client.Top};
+    using enum TFrBmpButton::TButtonLayout;
     const bool horizontal = layout == blGlyphLeft || layout == blGlyphRight;
     auto along = [horizontal](ui::TPoint p) { return horizontal ? p.X : p.Y; };
     ui::TPoint glyphPos{}, textPos{};

@@ -11,7 +11,6 @@
 
 #include <memory>
 
-enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 enum TButtonStyle { bsAutoDetect, bsWin31, bsNew };
 enum TButtonBorder { bbNone, bbSingle, bbButton };
 // bszNeither: the bitmap is a glyph beside the caption; the others fill the face with it.
@@ -22,6 +21,8 @@ class TFrBmpButton : public ui::TCustomPanel, public ui::IFaceButton {
 public:
     // 0 up, 1 disabled, 2 down while pressed, 3 staying down in a group.
     enum TState { stUp, stDisabled, stDown, stExclusive };
+    // Held in the class: the skinned buttons have a layout type of the same name with more values.
+    enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
     explicit TFrBmpButton(ui::TComponent* owner = nullptr);
     ~TFrBmpButton() override;
