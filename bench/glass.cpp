@@ -1,0 +1,78 @@
+// Timing of the main window's glass buttons on the offscreen platform: the window's full paint with
+// its 64 buttons; a click on a mute button from the release to the repaint of its glow, the change
+// handed to the link on the way (aim: under 2 ms of the 20 ms service tick); and the cost of the
+// 1 ms hover timer's tick while the cursor rests on a button, as a share of one core.
+//
+//     scripts/bench glass
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QWidget>
+
+#include "controls/skinned/SkGlassButton.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Form.h"
+#include "tests/support/UserInput.h"
+#include "windows/Form1.h"
+#include "windows/Startup.h"
+#include "windows/Windows.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Median and best of runs of the timed step, in milliseconds.
+void Report(const char* what, int runs, const std::function<void()>& step, const char* aim)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = Clock::now();
+        step();
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("%s: median %.3f ms, best %.3f ms (%s)\n", what, times[times.size() / 2], times.front(), aim);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    static int argumentCount = argc;
+    ui::TApplication& app = ui::Application();
+    app.Initialize(argumentCount, argv);
+    CreateEditorWindows(app);
+    auto* main = dynamic_cast<TForm1*>(app.MainForm());
+    main->Show();
+    QApplication::processEvents();
+
+    QWidget* window = main->Widget()->window();
+    Report("main window, full paint", 100, [&] { (void)window->grab(); }, "64 glass buttons and the rest");
+
+    TSkGlassButton* mute = main->Mus1MuteBtn;
+    Report("mute click to repainted glow", 200, [&] {
+        test::Click(mute);
+        mute->Widget()->repaint();
+    }, "aim: under 2 ms of the 20 ms tick");
+
+    const QPoint centre = mute->Widget()->mapToGlobal(QPoint(mute->Width() / 2, mute->Height() / 2));
+    ui::SetCursorPos({centre.x(), centre.y()});
+    ui::TTimer& hover = mute->HoverTimer();
+    constexpr int Ticks = 2000;
+    const auto start = Clock::now();
+    for (int tick = 0; tick < Ticks; ++tick)
+        hover.OnTimer(&hover);
+    const double perTick = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / Ticks;
+    std::printf("hover timer while the cursor rests on a button: %.2f us per 1 ms tick (%.2f %% of a core)\n",
+                perTick, perTick / 10.0);
+    ui::UseRealCursor();
+
+    DestroyEditorWindows(app);
+    return 0;
+}
