@@ -9,6 +9,7 @@
 // tasButton without a group index never stays down; grouped tasButtons release each other. Down
 // set by code fires nothing (the refresh sets it through ui::ISwitchButton). Double clicks arrive
 // as second presses with their clicks unless an OnDblClick handler is set before Loaded.
+#include "controls/skinned/SetLook.h"
 #include "controls/skinned/SkHintInfo.h"
 #include "controls/skinned/SkPicture.h"
 #include "platform/ui/Actions.h"
@@ -111,38 +112,38 @@ public:
     void SetShortCutHint(const std::string& hint) { shortCutHint_ = hint; }
 
     ui::TColor BackColor() const { return backColor_; }
-    void SetBackColor(ui::TColor c) { SetLook(backColor_, c); }
+    void SetBackColor(ui::TColor c) { SetLook(*this, backColor_, c); }
     ui::TColor ForeColor() const { return foreColor_; }
-    void SetForeColor(ui::TColor c) { SetLook(foreColor_, c); }
+    void SetForeColor(ui::TColor c) { SetLook(*this, foreColor_, c); }
     ui::TColor InnerBorderColor() const { return innerBorderColor_; }
-    void SetInnerBorderColor(ui::TColor c) { SetLook(innerBorderColor_, c); }
+    void SetInnerBorderColor(ui::TColor c) { SetLook(*this, innerBorderColor_, c); }
     ui::TColor OuterBorderColor() const { return outerBorderColor_; }
-    void SetOuterBorderColor(ui::TColor c) { SetLook(outerBorderColor_, c); }
+    void SetOuterBorderColor(ui::TColor c) { SetLook(*this, outerBorderColor_, c); }
     ui::TColor ShineColor() const { return shineColor_; }
-    void SetShineColor(ui::TColor c) { SetLook(shineColor_, c); }
+    void SetShineColor(ui::TColor c) { SetLook(*this, shineColor_, c); }
     ui::TColor GlowColor() const { return glowColor_; }
-    void SetGlowColor(ui::TColor c) { SetLook(glowColor_, c); }
+    void SetGlowColor(ui::TColor c) { SetLook(*this, glowColor_, c); }
     TButtonLayout Layout() const { return layout_; }
-    void SetLayout(TButtonLayout l) { SetLook(layout_, l); }
+    void SetLayout(TButtonLayout l) { SetLook(*this, layout_, l); }
     TAntiAlias AntiAlias() const { return antiAlias_; }
-    void SetAntiAlias(TAntiAlias a) { SetLook(antiAlias_, a); }
+    void SetAntiAlias(TAntiAlias a) { SetLook(*this, antiAlias_, a); }
     bool ShowCaption() const { return showCaption_; }
-    void SetShowCaption(bool show) { SetLook(showCaption_, show); }
+    void SetShowCaption(bool show) { SetLook(*this, showCaption_, show); }
     bool ShowFocusRect() const { return showFocusRect_; }
-    void SetShowFocusRect(bool show) { SetLook(showFocusRect_, show); }
+    void SetShowFocusRect(bool show) { SetLook(*this, showFocusRect_, show); }
     int CornerRadius() const { return cornerRadius_; }
     // A negative radius is ignored.
     void SetCornerRadius(int radius);
     TBackGroundSymbol BackGroundSymbol() const { return symbol_; }
-    void SetBackGroundSymbol(TBackGroundSymbol s) { SetLook(symbol_, s); }
+    void SetBackGroundSymbol(TBackGroundSymbol s) { SetLook(*this, symbol_, s); }
     ui::TColor BackGroundSymbolColor() const { return symbolColor_; }
-    void SetBackGroundSymbolColor(ui::TColor c) { SetLook(symbolColor_, c); }
+    void SetBackGroundSymbolColor(ui::TColor c) { SetLook(*this, symbolColor_, c); }
     TButtonShape ButtonShape() const { return shape_; }
-    void SetButtonShape(TButtonShape s) { SetLook(shape_, s); }
+    void SetButtonShape(TButtonShape s) { SetLook(*this, shape_, s); }
     TButtonDirection ButtonDirection() const { return direction_; }
-    void SetButtonDirection(TButtonDirection d) { SetLook(direction_, d); }
+    void SetButtonDirection(TButtonDirection d) { SetLook(*this, direction_, d); }
     bool ForceTransparent() const { return forceTransparent_; }
-    void SetForceTransparent(bool on) { SetLook(forceTransparent_, on); }
+    void SetForceTransparent(bool on) { SetLook(*this, forceTransparent_, on); }
 
     // 1.2.3.1, one byte each from the most significant down.
     virtual uint32_t GlassVersionNumber() const { return 0x01020301; }
@@ -192,14 +193,6 @@ protected:
 
 private:
     friend class TSkGlassButtonActionLink;
-    template <class T>
-    void SetLook(T& field, T value)
-    {
-        if (field == value)
-            return;
-        field = value;
-        Invalidate();
-    }
     bool Inside(int x, int y) const;
     void UpdateExclusive();
     void EvaluateHover();
