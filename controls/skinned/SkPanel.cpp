@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "controls/skinned/CaptionShades.h"
+#include "controls/skinned/SkPanelStyler.h"
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/IniStore.h"
 #include "platform/ui/Timer.h"
@@ -82,6 +83,8 @@ void TCustomSkPanel::Loaded()
         RestoreBounds();
     savedCursor_ = Cursor();
     savedColor_ = Color();
+    if (styler_)
+        ApplySettings(styler_->Settings());
 }
 
 // ---- sizing to the text ----
@@ -136,6 +139,7 @@ void TCustomSkPanel::SizeToText()
     }
     if (width != Width() || height != Height())
         ui::TCustomPanel::SetBounds(Left(), Top(), width, height);
+    TellGroup();
 }
 
 // ---- settings and copies ----

@@ -23,6 +23,7 @@
 namespace ui {
 class TTimer;
 }
+class TSkPanelStyler;
 
 using TAnchorEvent = std::function<void(ui::TObject* Sender, const std::string& Anchor)>;
 using TAnchorHintEvent = std::function<void(ui::TObject* Sender, std::string& Anchor)>;
@@ -40,6 +41,9 @@ public:
     virtual void UpdateShade();
     // After a collapse or expand and after the caption's visibility changed.
     virtual void StateChanged() {}
+    // The styler whose settings the panel takes: at once (unless loading) and at each change.
+    TSkPanelStyler* Styler() const { return styler_; }
+    virtual void SetStyler(TSkPanelStyler* styler);
     void Loaded() override;
     void SetBounds(int left, int top, int width, int height) override;
 
@@ -158,6 +162,9 @@ protected:
     ui::TRect TextArea();
     TMarkupParams BodyParams(const ui::TRect& r);
     void SizeToText();
+    void Notification(ui::TComponent* component, ui::TOperation operation) override;
+    // A panel inside a panel group has it lay the panels out again after a change of its size.
+    void TellGroup();
 
 private:
     template <class T, class V>
@@ -198,6 +205,7 @@ private:
     ui::TBitmap shade_;
     SkPanel::TBackGroundPosition backgroundPosition_ = SkPanel::bpTopLeft;
     ui::TCustomImageList* images_ = nullptr;
+    TSkPanelStyler* styler_ = nullptr;
     TPictureContainer* pictureContainer_ = nullptr;
     ui::TColor urlColor_ = ui::clBlue;
     ui::TColor savedColor_;

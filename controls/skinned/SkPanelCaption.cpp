@@ -164,6 +164,7 @@ void TCustomSkPanel::FinishCollapse()
     if (!collaps_ && autoHideChildren_)
         ShowChildren();
     collapseBusy_ = false;
+    TellGroup();
     EndCollapse();
 }
 
@@ -230,6 +231,7 @@ void TCustomSkPanel::MouseUp(ui::TMouseButton button, ui::TShiftState shift, int
         SetVisible(false);
         if (OnClose)
             OnClose(this);
+        TellGroup();
         if (freeOnClose_)
             ui::QueueCall([alive = alive_, this] {
                 if (*alive)

@@ -1,0 +1,7 @@
+#include "controls/skinned/ThemeNotifierWindow.h"
+
+TThemeNotifierWindow::TThemeNotifierWindow(ui::TComponent* owner) : ui::TWinControl(owner)
+{
+    AttachSurface(false);
+    SetBounds(0, 0, 0, 0);
+}
