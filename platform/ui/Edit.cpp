@@ -1,9 +1,12 @@
 #include "platform/ui/Edit.h"
 
 #include "platform/ui/ExceptionHandler.h"
+#include "platform/ui/Frame3D.h"
 #include "platform/ui/QtConvert.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace ui {
 
@@ -15,16 +18,88 @@ QLineEdit* EditOf(QWidget* w)
 }
 
 constexpr int NoLimit = 32767;  // QLineEdit's own default
+constexpr int ClientEdge = 2;   // the border strip around the text
 
 } // namespace
 
-TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner)
+// The line edit without Qt's frame: the text inside the border strip, which the control paints
+// after the text.
+class EditWidget : public QLineEdit {
+public:
+    explicit EditWidget(TCustomEdit& edit) : edit_(edit)
+    {
+        setFrame(false);
+        setTextMargins(ClientEdge, ClientEdge, ClientEdge, ClientEdge);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLineEdit::paintEvent(event);
+        QPainter painter(this);
+        TCanvas& canvas = *edit_.borderCanvas_;
+        canvas.BeginOn(&painter);
+        Guarded([this, &canvas] { edit_.PaintBorder(canvas); });
+        canvas.EndOn();
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        if (event->reason() != Qt::PopupFocusReason)
+            Guarded([this] {
+                edit_.ShowCueBanner();
+                edit_.FocusReceived();
+            });
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusOutEvent(event);
+        if (event->reason() != Qt::PopupFocusReason)
+            Guarded([this] {
+                edit_.ShowCueBanner();
+                edit_.FocusLost();
+            });
+    }
+
+private:
+    TCustomEdit& edit_;
+};
+
+TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner), borderCanvas_(std::make_unique<TCanvas>())
 {
-    auto* edit = new QLineEdit;
+    auto* edit = new EditWidget(*this);
     edit->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(edit, &QLineEdit::textChanged, [this] { Guarded([this] { Change(); }); });
     SetColor(clWindow);
     Attach(edit);
+}
+
+TCustomEdit::~TCustomEdit() = default;
+
+void TCustomEdit::PaintBorder(TCanvas& canvas)
+{
+    TRect r = Rect(0, 0, Width(), Height());
+    Frame3D(canvas, r, clBtnShadow, clBtnHighlight, 1);
+    Frame3D(canvas, r, cl3DDkShadow, cl3DLight, 1);
+}
+
+void TCustomEdit::SetCueBanner(const std::string& text, bool visibleOnFocus)
+{
+    cueBanner_ = text;
+    cueVisibleOnFocus_ = visibleOnFocus;
+    ShowCueBanner();
+}
+
+std::string TCustomEdit::ShownCueBanner() const
+{
+    return S(EditOf(Widget())->placeholderText());
+}
+
+void TCustomEdit::ShowCueBanner()
+{
+    QWidget* w = Widget();
+    const bool shown = cueVisibleOnFocus_ || !w->hasFocus();
+    EditOf(w)->setPlaceholderText(shown ? Q(cueBanner_) : QString());
 }
 
 std::string TCustomEdit::GetText() const
@@ -72,7 +147,10 @@ bool TCustomEdit::ReadOnly() const
 
 void TCustomEdit::SetReadOnly(bool readOnly)
 {
+    if (readOnly == ReadOnly())
+        return;
     EditOf(Widget())->setReadOnly(readOnly);
+    ReadOnlyChanged();
 }
 
 void TCustomEdit::SetAlignment(TAlignment alignment)

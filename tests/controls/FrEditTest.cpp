@@ -1,0 +1,328 @@
+// The framed edit: the background colour of each state probed inside the text area, the colour
+// tracking, the frame's looks as drawn, hot tracking by focus and mouse, TabOnEnter, the loading
+// phase, the frame controller and the cue text.
+#include "controls/framed/FrEdit.h"
+#include "controls/framed/FrFrameController.h"
+#include "platform/ui/Themes.h"
+#include "tests/controls/FrControlFixture.h"
+#include "tests/support/UserInput.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+
+namespace {
+
+constexpr ui::TColor Normal = ui::RGB(250, 250, 210), Focus = ui::RGB(255, 255, 0),
+                     Disabled = ui::RGB(190, 190, 190), ReadOnlyCol = ui::RGB(0, 230, 230),
+                     FrameCol = ui::RGB(200, 0, 0), HotCol = ui::RGB(0, 0, 200);
+
+class FrEditTest : public FrControlFixture {
+protected:
+    void SetUp() override
+    {
+        FrControlFixture::SetUp();
+        QApplication::setActiveWindow(form->Widget()->window());
+        edit = Make<TFrEdit>(10, 10, 80, 21);
+        other = Make<TFrEdit>(10, 40, 80, 21);
+    }
+    // Inside the text area, right of any text.
+    ui::TColor Background() { return PixelAt(edit, edit->Width() - 6, edit->Height() / 2); }
+    // The frame's left column at x, half way down.
+    ui::TColor Left(int x) { return PixelAt(edit, x, edit->Height() / 2); }
+    static void Hover(TFrEdit* e, bool in)
+    {
+        if (in) {
+            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+            QApplication::sendEvent(e->Widget(), &enter);
+        } else {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(e->Widget(), &leave);
+        }
+    }
+
+    TFrEdit* edit = nullptr;
+    TFrEdit* other = nullptr;
+};
+
+TEST_F(FrEditTest, StartsWithTheDefaultsOfTheFramedEdit)
+{
+    EXPECT_EQ(edit->Alignment(), ui::taLeftJustify);
+    EXPECT_FALSE(edit->TabOnEnter());
+    EXPECT_EQ(edit->DisabledColor(), ui::clBtnFace);
+    EXPECT_EQ(edit->FocusColor(), ui::clWindow);
+    EXPECT_EQ(edit->ReadOnlyColor(), ui::clInfoBk);
+    EXPECT_FALSE(edit->ReadOnlyColorOnFocus());
+    EXPECT_EQ(edit->FrameColor(), ui::clBtnShadow);
+    EXPECT_EQ(edit->FrameHotColor(), ui::clBtnShadow);
+    EXPECT_FALSE(edit->FrameHotTrack());
+    EXPECT_EQ(edit->FrameHotStyle(), fsFlatBold);
+    EXPECT_EQ(edit->FrameSides(), AllSides);
+    EXPECT_EQ(edit->FrameStyle(), fsFlat);
+    EXPECT_FALSE(edit->FrameVisible());
+    EXPECT_EQ(edit->FramingPreference(), fpXPThemes);
+    EXPECT_EQ(edit->FrameControllerNotifications(), AllFrameNotifications);
+    EXPECT_EQ(edit->TextHint(), "");
+    EXPECT_FALSE(edit->TextHintVisibleOnFocus());
+    EXPECT_EQ(edit->Color(), ui::clWindow);
+}
+
+TEST_F(FrEditTest, TheBackgroundShowsTheColourOfTheState)
+{
+    struct Case {
+        bool enabled, focused, readOnly, readOnlyOnFocus;
+        ui::TColor expected;
+    };
+    const Case cases[] = {
+        {true, false, false, false, Normal},      {true, true, false, false, Focus},
+        {true, false, true, false, ReadOnlyCol},  {true, true, true, false, Focus},
+        {true, true, true, true, ReadOnlyCol},    {true, false, true, true, ReadOnlyCol},
+        {true, true, false, true, Focus},         {false, false, false, false, Disabled},
+        {false, false, true, true, Disabled},     {false, true, true, true, Disabled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "enabled " << c.enabled << " focused " << c.focused << " read-only "
+                                        << c.readOnly << " on focus " << c.readOnlyOnFocus);
+        edit->SetColor(Normal);
+        edit->SetFocusColor(Focus);
+        edit->SetDisabledColor(Disabled);
+        edit->SetReadOnlyColor(ReadOnlyCol);
+        edit->SetReadOnlyColorOnFocus(c.readOnlyOnFocus);
+        edit->SetReadOnly(c.readOnly);
+        if (c.focused)
+            edit->SetFocus();
+        edit->SetEnabled(c.enabled);
+        EXPECT_EQ(edit->Color(), c.expected);
+        EXPECT_EQ(Background(), c.expected);
+        // Back to the plain state: enabled, unfocused, editable shows the normal colour again.
+        other->SetFocus();
+        edit->SetEnabled(true);
+        edit->SetReadOnly(false);
+        EXPECT_EQ(Background(), Normal);
+    }
+}
+
+TEST_F(FrEditTest, AFocusColourThatMatchedTheColourMovesWithItADistinctOneStays)
+{
+    edit->SetColor(Normal);
+    EXPECT_EQ(edit->FocusColor(), Normal);
+    edit->SetFocusColor(Focus);
+    edit->SetColor(ui::clWhite);
+    EXPECT_EQ(edit->FocusColor(), Focus);
+    edit->SetFocus();
+    EXPECT_EQ(Background(), Focus);
+    other->SetFocus();
+    EXPECT_EQ(Background(), ui::RGB(255, 255, 255));
+}
+
+TEST_F(FrEditTest, TheColourOfTheStateIsNotTakenForTheUsersColour)
+{
+    edit->SetColor(Normal);
+    edit->SetFocusColor(Focus);
+    edit->SetFocus();
+    EXPECT_EQ(edit->Color(), Focus);
+    other->SetFocus();
+    EXPECT_EQ(edit->Color(), Normal);
+    EXPECT_EQ(edit->FocusColor(), Focus);
+}
+
+TEST_F(FrEditTest, ParentColourIsTrackedAsTheNormalColour)
+{
+    edit->SetParentColor(true);
+    EXPECT_EQ(edit->Color(), form->Color());
+    form->SetColor(Normal);
+    EXPECT_EQ(Background(), Normal);
+    edit->SetReadOnly(true);
+    edit->SetReadOnly(false);
+    EXPECT_EQ(edit->Color(), Normal);
+}
+
+TEST_F(FrEditTest, TheFrameIsDrawnInTheStyleOverTheBorderStrip)
+{
+    struct Case {
+        const char* name;
+        bool visible;
+        TFrameStyle style;
+        ui::TColor color;
+        ui::TColor x0, x1, right;  // column 0, column 1, the last column
+    };
+    const ui::TColor shadow = ui::RGB(128, 128, 128), white = ui::RGB(255, 255, 255);
+    const Case cases[] = {
+        // No frame: the system's sunken edge stays.
+        {"hidden", false, fsFlat, Normal, shadow, ui::RGB(64, 64, 64), white},
+        {"flat", true, fsFlat, Normal, FrameCol, Normal, FrameCol},
+        {"flat bold", true, fsFlatBold, Normal, FrameCol, FrameCol, FrameCol},
+        // 3-D styles are tinted from a colour that is not clWindow, D50 and L100 of white.
+        {"status on white", true, fsStatus, ui::clWhite, ui::RGB(202, 202, 202), ui::clWhite, white},
+        {"status on clWindow", true, fsStatus, ui::clWindow, shadow, white, white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->SetFrameVisible(c.visible);
+        edit->SetFrameStyle(c.style);
+        edit->SetFrameColor(FrameCol);
+        edit->SetColor(c.color);
+        EXPECT_EQ(Left(0), ui::ColorToRGB(c.x0));
+        EXPECT_EQ(Left(1), ui::ColorToRGB(c.x1));
+        EXPECT_EQ(PixelAt(edit, edit->Width() - 1, edit->Height() / 2), ui::ColorToRGB(c.right));
+    }
+}
+
+TEST_F(FrEditTest, FrameSidesLimitTheStyleButTheColourRingCoversTheWholeStrip)
+{
+    edit->SetColor(Normal);
+    edit->SetFrameVisible(true);
+    edit->SetFrameColor(FrameCol);
+    edit->SetFrameSides(SideBit(sdTop) | SideBit(sdBottom));
+    EXPECT_EQ(Left(0), Normal);
+    EXPECT_EQ(Left(1), Normal);
+    EXPECT_EQ(PixelAt(edit, 40, 0), FrameCol);
+    EXPECT_EQ(PixelAt(edit, 40, edit->Height() - 1), FrameCol);
+}
+
+TEST_F(FrEditTest, AHotTrackedFrameShowsTheHotStyleWhileFocusedOrHovered)
+{
+    for (bool hotTrack : {true, false}) {
+        SCOPED_TRACE(hotTrack ? "hot-tracked" : "not hot-tracked");
+        edit->SetColor(Normal);
+        edit->SetFrameVisible(true);
+        edit->SetFrameColor(FrameCol);
+        edit->SetFrameHotColor(HotCol);
+        edit->SetFrameHotTrack(hotTrack);
+        const ui::TColor hot1 = hotTrack ? HotCol : Normal;  // fsFlatBold's second ring
+        const ui::TColor hot0 = hotTrack ? HotCol : FrameCol;
+        EXPECT_EQ(Left(1), Normal);
+        edit->SetFocus();
+        EXPECT_EQ(Left(0), hot0);
+        EXPECT_EQ(Left(1), hot1);
+        other->SetFocus();
+        EXPECT_EQ(Left(1), Normal);
+        Hover(edit, true);
+        EXPECT_EQ(Left(0), hot0);
+        EXPECT_EQ(Left(1), hot1);
+        Hover(edit, false);
+        EXPECT_EQ(Left(0), FrameCol);
+        EXPECT_EQ(Left(1), Normal);
+    }
+}
+
+TEST_F(FrEditTest, FrameHotTrackShowsTheFrameOnAllSides)
+{
+    edit->SetFrameSides(SideBit(sdLeft));
+    edit->SetFrameHotTrack(true);
+    EXPECT_TRUE(edit->FrameVisible());
+    EXPECT_EQ(edit->FrameSides(), AllSides);
+}
+
+TEST_F(FrEditTest, MouseEnterAndLeaveReachTheirHandlersBeforeTheFrameChanges)
+{
+    edit->SetFrameHotTrack(true);
+    bool hotInHandler = true;
+    edit->OnMouseEnter = [&](ui::TObject*) { hotInHandler = edit->FrameHot(); };
+    Hover(edit, true);
+    EXPECT_FALSE(hotInHandler);
+    EXPECT_TRUE(edit->FrameHot());
+}
+
+TEST_F(FrEditTest, TabOnEnterMovesTheFocusAndEnterNeverReachesOnKeyPress)
+{
+    for (bool tabOnEnter : {true, false}) {
+        SCOPED_TRACE(tabOnEnter ? "TabOnEnter" : "plain");
+        std::vector<char32_t> typed;
+        edit->SetTabOnEnter(tabOnEnter);
+        edit->OnKeyPress = [&](ui::TObject*, char32_t& key) { typed.push_back(key); };
+        edit->SetFocus();
+        test::Enter(edit);
+        QApplication::processEvents();
+        EXPECT_EQ(other->Focused(), tabOnEnter);
+        EXPECT_EQ(edit->Focused(), !tabOnEnter);
+        EXPECT_EQ(typed, tabOnEnter ? std::vector<char32_t>{} : std::vector<char32_t>{13});
+        test::Type(edit, "5");
+        EXPECT_EQ(typed.back(), U'5');
+    }
+}
+
+TEST_F(FrEditTest, NothingIsColouredWhileLoadingAndEverythingAtLoaded)
+{
+    TFrEdit* loaded = nullptr;
+    {
+        ui::TLoadingScope scope;
+        loaded = new TFrEdit(form.get());
+        loaded->SetParent(form.get());
+        loaded->SetColor(Normal);
+        loaded->SetDisabledColor(Disabled);
+        loaded->SetEnabled(false);
+        EXPECT_EQ(loaded->Color(), Normal);
+        scope.Finish();
+    }
+    EXPECT_EQ(loaded->Color(), Disabled);
+    loaded->SetEnabled(true);
+    EXPECT_EQ(loaded->Color(), Normal);
+}
+
+TEST_F(FrEditTest, TheFrameControllerSetsWhatItsNotificationsAccept)
+{
+    auto controller = std::make_unique<TFrFrameController>();
+    controller->SetFrameColor(FrameCol);
+    controller->SetFocusColor(Focus);
+    controller->SetFrameHotTrack(true);
+    edit->SetFrameControllerNotifications(AllFrameNotifications & ~FrameNotificationBit(fcpFocusColor));
+    edit->SetFrameController(controller.get());
+    EXPECT_EQ(edit->FrameColor(), FrameCol);
+    EXPECT_TRUE(edit->FrameHotTrack());
+    EXPECT_TRUE(edit->FrameVisible());
+    EXPECT_EQ(edit->FocusColor(), ui::clWindow);
+    controller->SetColor(Normal);
+    EXPECT_EQ(Background(), Normal);
+    controller.reset();
+    EXPECT_EQ(edit->FrameController(), nullptr);
+    edit->SetFrameController(nullptr);
+}
+
+TEST_F(FrEditTest, AnEditFreedBeforeItsControllerLeavesItsList)
+{
+    TFrFrameController controller;
+    auto* gone = Make<TFrEdit>();
+    gone->SetFrameController(&controller);
+    delete gone;
+    controller.SetFrameColor(FrameCol);  // must not reach the freed edit
+    EXPECT_EQ(edit->FrameColor(), ui::clBtnShadow);
+}
+
+class ActiveTheme : public ui::ThemeService {
+public:
+    bool ThemesEnabled() const override { return true; }
+};
+
+TEST_F(FrEditTest, UnderAThemeTheCueShowsAndTheFrameIsTheThemesUnlessCustomFramed)
+{
+    edit->SetTextHint("Name");
+    EXPECT_EQ(edit->ShownCueBanner(), "");  // no theme: never shown
+    ui::InstallThemes(std::make_unique<ActiveTheme>());
+    edit->SetTextHint("Output name");
+    EXPECT_EQ(edit->ShownCueBanner(), "Output name");
+    edit->SetFocus();
+    EXPECT_EQ(edit->ShownCueBanner(), "");
+    edit->SetTextHintVisibleOnFocus(true);
+    EXPECT_EQ(edit->ShownCueBanner(), "Output name");
+
+    edit->SetColor(Normal);
+    edit->SetFrameVisible(true);
+    edit->SetFrameColor(FrameCol);
+    EXPECT_TRUE(edit->UseThemes());
+    EXPECT_NE(Left(0), FrameCol);
+    edit->SetFramingPreference(fpCustomFraming);
+    EXPECT_FALSE(edit->UseThemes());
+    EXPECT_EQ(Left(0), FrameCol);
+    ui::InstallThemes(nullptr);
+}
+
+TEST_F(FrEditTest, TextIsWhatWasTypedAndWritingReplacesIt)
+{
+    edit->SetFocus();
+    test::Type(edit, "12.5");
+    EXPECT_EQ(edit->Text(), "12.5");
+    edit->SetText("-3");
+    EXPECT_EQ(edit->Text(), "-3");
+}
+
+} // namespace
