@@ -4,8 +4,10 @@
 #include <chrono>
 
 #include "controls/skinned/CaptionShades.h"
+#include "controls/skinned/PictureContainer.h"
 #include "controls/skinned/SkPanelStyler.h"
 #include "platform/ui/Exceptions.h"
+#include "platform/ui/HintWindow.h"
 #include "platform/ui/IniStore.h"
 #include "platform/ui/Timer.h"
 
@@ -15,6 +17,7 @@ TCustomSkPanel::TCustomSkPanel(ui::TComponent* owner)
     : ui::TCustomPanel(owner), caption_(std::make_unique<TPanelCaption>()),
       statusBar_(std::make_unique<TPanelStatusBar>()), position_(std::make_shared<TPanelPosition>()),
       autoSize_(std::make_unique<TAutoSize>([this] { SizeToText(); })), savedColor_(Color()),
+      pictureCache_(std::make_unique<TMarkupPictureCache>()),
       shadeSeeds_(uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()))
 {
     caption_->OnChange = [this](ui::TObject*) { CaptionChanged(); };
@@ -103,6 +106,7 @@ TMarkupParams TCustomSkPanel::BodyParams(const ui::TRect& r)
     p.HoverColor = hoverColor_;
     p.HoverFontColor = hoverFontColor_;
     p.ShadowColor = shadowColor_;
+    p.PictureCache = pictureCache_.get();
     p.PictureContainer = pictureContainer_;
     p.LineSpacing = lineSpacing_;
     return p;

@@ -21,6 +21,7 @@
 #include "platform/ui/Panel.h"
 
 namespace ui {
+class THintWindow;
 class TTimer;
 }
 class TSkPanelStyler;
@@ -138,6 +139,11 @@ public:
     void SetVersion(const std::string&) {}
     // The number of the body hyperlink under the mouse (1-based, -1 none).
     int HoverAnchor() const { return hoverAnchor_; }
+    // The href of the hyperlink at a client point (empty when none), and its rectangle; refreshes
+    // the hover number of the body or of the caption text, whichever the point lies in.
+    std::string AnchorAt(int x, int y, ui::TRect* anchorRect = nullptr);
+    // The window that shows a hyperlink's href with AnchorHint (none before the first).
+    ui::THintWindow* AnchorHintWindow() const { return hintWindow_.get(); }
 
     TAnchorEvent OnAnchorClick;
     TAnchorEvent OnAnchorEnter;
@@ -157,10 +163,17 @@ protected:
     void TextChanged() override;
     void MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
     void MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
+    void MouseMove(ui::TShiftState shift, int x, int y) override;
+    void MouseLeave() override;
     void DblClick() override;
     // The rectangle the body text is laid out in, as painted and hit-tested.
     ui::TRect TextArea();
     TMarkupParams BodyParams(const ui::TRect& r);
+    // The caption bar inside the border's shadow and the bevels.
+    ui::TRect CaptionBarRect() const;
+    // The caption text's rectangle at the top, beside the buttons, as painted and hit-tested.
+    ui::TRect CaptionTextArea() const;
+    TMarkupParams CaptionParams(const ui::TRect& r);
     void SizeToText();
     void Notification(ui::TComponent* component, ui::TOperation operation) override;
     // A panel inside a panel group has it lay the panels out again after a change of its size.
@@ -195,6 +208,11 @@ private:
     void SaveBounds();
     void RestoreBounds();
     void CaptionChanged();
+    bool InCaptionStrip(int x, int y) const;
+    void HoverAnchorAt(const std::string& href, bool body);
+    void RepaintAnchor(const ui::TRect& r);
+    void ShowAnchorHint();
+    void CancelAnchorHint();
     void RecordFullHeight();
 
     std::unique_ptr<TPanelCaption> caption_;
@@ -211,7 +229,12 @@ private:
     ui::TColor savedColor_;
     bool collaps_ = false;
     int fullHeight_ = 0;
+    std::unique_ptr<TMarkupPictureCache> pictureCache_;
     std::string lastAnchor_;
+    ui::TRect lastAnchorRect_;
+    ui::TPoint lastMove_;
+    std::unique_ptr<ui::TTimer> hintTimer_;
+    std::unique_ptr<ui::THintWindow> hintWindow_;
     int hoverAnchor_ = -1, previousHoverAnchor_ = -1, captionHoverAnchor_ = -1;
     ui::TRect hoverRect_, captionHoverRect_;
     bool anchorHint_ = false;

@@ -4,6 +4,7 @@
 #include "controls/skinned/SkPanel.h"
 #include "platform/ui/QueuedCall.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/UrlOpener.h"
 
 using namespace SkPanel;
 
@@ -258,10 +259,18 @@ void TCustomSkPanel::MouseUp(ui::TMouseButton button, ui::TShiftState shift, int
     }
 }
 
+// A press on a hyperlink (any button) opens a web or mail address with the desktop's program;
+// any other href goes to OnAnchorClick.
 void TCustomSkPanel::MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y)
 {
     lastPress_ = {x, y};
     ui::TCustomPanel::MouseDown(button, shift, x, y);
+    CancelAnchorHint();
+    const std::string href = AnchorAt(x, y);
+    if (href.empty())
+        return;
+    if (!ui::OpenURL(href) && OnAnchorClick)
+        OnAnchorClick(this, href);
 }
 
 // A double click lands where its presses were.

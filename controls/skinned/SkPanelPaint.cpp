@@ -189,10 +189,9 @@ void TCustomSkPanel::PaintStatusBar(ui::TCanvas& c)
     }
     c.Font().Assign(statusBar_->Font());
     if (top) {
-        TMarkupParams p = BodyParams(ui::Rect(r.Left + 2, r.Top, r.Right, r.Bottom));
+        // Drawn as the caption text is, with the caption's hover number.
+        TMarkupParams p = CaptionParams(ui::Rect(r.Left + 2, r.Top, r.Right, r.Bottom));
         p.Text = statusBar_->Text();
-        p.HoverLink = captionHoverAnchor_;
-        p.WordWrap = false;
         TMarkupResult out;
         MarkupDrawEx(c, p, out);
     } else {
@@ -257,14 +256,43 @@ void TCustomSkPanel::PaintSizeGrip(ui::TCanvas& c)
     Line(c, x, y - 4, x - 4, y);
 }
 
-// The caption bar: background, buttons and text.
-void TCustomSkPanel::PaintCaptionBar(ui::TCanvas& c)
+ui::TRect TCustomSkPanel::CaptionBarRect() const
 {
     ui::TRect r = ClientRect();
     if (borderShadow_ && BorderWidth() > 0)
         r = ui::Rect(BorderWidth(), BorderWidth(), Width() - 2 - BorderWidth(), Height());
     if (AnyBevel())
         r = ui::Rect(r.Left + BevelWidth(), r.Top + BevelWidth(), r.Right - BevelWidth(), r.Bottom - BevelWidth());
+    return r;
+}
+
+ui::TRect TCustomSkPanel::CaptionTextArea() const
+{
+    ui::TRect r = CaptionBarRect();
+    const int buttons = (caption_->CloseButton() ? 1 : 0) + (caption_->MinMaxButton() ? 1 : 0);
+    if (caption_->ButtonPosition() == cbpRight)
+        r.Right -= 20 * buttons;
+    else
+        r.Left += 20 * buttons;
+    r.Bottom = r.Top + caption_->Height();
+    r.Left += caption_->Indent();
+    r.Top += caption_->TopIndent();
+    return r;
+}
+
+TMarkupParams TCustomSkPanel::CaptionParams(const ui::TRect& r)
+{
+    TMarkupParams p = BodyParams(r);
+    p.Text = caption_->Text();
+    p.HoverLink = captionHoverAnchor_;
+    p.WordWrap = false;
+    return p;
+}
+
+// The caption bar: background, buttons and text.
+void TCustomSkPanel::PaintCaptionBar(ui::TCanvas& c)
+{
+    ui::TRect r = CaptionBarRect();
     const int ch2 = caption_->Height() - 2 * BevelWidth();
     const bool top = caption_->Position() == cpTop;
     const ui::TColor color = collaps_ ? caption_->CloseColor() : caption_->Color();
@@ -285,23 +313,12 @@ void TCustomSkPanel::PaintCaptionBar(ui::TCanvas& c)
     }
     PaintCaptionButtons(c, r);
     c.Font().Assign(caption_->Font());
-    const int buttons = (caption_->CloseButton() ? 1 : 0) + (caption_->MinMaxButton() ? 1 : 0);
-    const bool right = caption_->ButtonPosition() == cbpRight;
     if (top) {
-        if (right)
-            r.Right -= 20 * buttons;
-        else
-            r.Left += 20 * buttons;
-        r.Bottom = r.Top + caption_->Height();
-        r.Left += caption_->Indent();
-        r.Top += caption_->TopIndent();
-        TMarkupParams p = BodyParams(r);
-        p.Text = caption_->Text();
-        p.HoverLink = captionHoverAnchor_;
-        p.WordWrap = false;
         TMarkupResult out;
-        MarkupDrawEx(c, p, out);
+        MarkupDrawEx(c, CaptionParams(CaptionTextArea()), out);
     } else {
+        const int buttons = (caption_->CloseButton() ? 1 : 0) + (caption_->MinMaxButton() ? 1 : 0);
+        const bool right = caption_->ButtonPosition() == cbpRight;
         if (right)
             r.Top += 20 * buttons;
         else

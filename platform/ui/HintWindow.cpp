@@ -7,6 +7,13 @@
 
 namespace ui {
 
+namespace {
+
+// Longer hints wrap at this width.
+constexpr int HintMaxWidth = 300;
+
+} // namespace
+
 THintWindow::THintWindow(TComponent* owner) : TCustomControl(owner)
 {
     auto* w = new QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
@@ -35,6 +42,12 @@ void THintWindow::ActivateHint(TRect rect, const std::string& hint)
     SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height());
     SetVisible(true);
     Invalidate();
+}
+
+void THintWindow::ActivateHintAt(TPoint screenPos, const std::string& hint)
+{
+    const TRect size = CalcHintRect(HintMaxWidth, hint);
+    ActivateHint(Bounds(screenPos.X, screenPos.Y, size.Width(), size.Height()), hint);
 }
 
 TRect THintWindow::CalcHintRect(int maxWidth, const std::string& hint)

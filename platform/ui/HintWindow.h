@@ -15,6 +15,8 @@ public:
 
     // rect in screen coordinates.
     void ActivateHint(TRect rect, const std::string& hint);
+    // The hint with its top-left at a point of the screen, as large as its text needs.
+    void ActivateHintAt(TPoint screenPos, const std::string& hint);
     void ReleaseHandle() { SetVisible(false); }
     // The rectangle the text needs on one line or wrapped at maxWidth, at (0, 0).
     virtual TRect CalcHintRect(int maxWidth, const std::string& hint);

@@ -8,11 +8,14 @@
 #include <random>
 
 #include "controls/skinned/MarkupDraw.h"
+#include "controls/skinned/PictureContainer.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/FileIcons.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/SystemMetrics.h"
 #include "tests/support/ChartTestApp.h"
 #include "tests/support/RecordingMarkupCanvas.h"
+#include "tests/support/TestImages.h"
 
 namespace {
 
@@ -316,23 +319,128 @@ TEST(MarkupDraw, RightToLeftOnlyOnARightToLeftSystemWhenAsked)
     EXPECT_TRUE(plain.canvas.texts[0].flags & ui::DT_END_ELLIPSIS);
 }
 
-// File icons stand in for every picture source here: 16 pixels ("SSYS:"), 32 ("LSYS:"); names
-// starting with "none" have no icon.
+// The picture sources: file icons of 16 pixels ("SSYS:") and 32 ("LSYS:"), where names starting
+// with "none" have no icon and "zero" one of no width; an image list of two 10 x 12 pictures, red
+// and blue; a container with "pic", a 20 x 8 green picture, and "empty", a picture without bytes.
 class MarkupPictures : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        EnsureChartTestApp();
         ui::SetFileIconProvider([this](const std::string& name, int size, ui::TBitmap& icon) {
             asked.push_back(name);
             if (name.rfind("none", 0) == 0)
                 return false;
-            icon.SetSize(size, size);
+            icon.SetSize(name == "zero" ? 0 : size, size);
             return true;
         });
+        list.SetSize(10, 12);
+        ui::TBitmap strip(20, 12);
+        strip.Canvas().Brush().SetColor(ui::clRed);
+        strip.Canvas().FillRect(ui::Rect(0, 0, 10, 12));
+        strip.Canvas().Brush().SetColor(ui::clBlue);
+        strip.Canvas().FillRect(ui::Rect(10, 0, 20, 12));
+        list.Add(strip);
+        QImage green(20, 8, QImage::Format_RGB32);
+        green.fill(QColor(0, 255, 0));
+        ui::TMemoryStream png;
+        png.SetBytes(testimages::Encode(green, "png"));
+        TPictureItem* pic = container.Items().Add();
+        pic->SetName("pic");
+        pic->Picture().LoadFromStream(png);
+        container.Items().Add()->SetName("empty");
     }
     void TearDown() override { ui::SetFileIconProvider({}); }
+    Tweak Sources()
+    {
+        return [this](TMarkupParams& p) {
+            p.Images = &list;
+            p.PictureContainer = &container;
+            p.PictureCache = &cache;
+        };
+    }
     std::vector<std::string> asked;
+    ui::TCustomImageList list;
+    TPictureContainer container;
+    TMarkupPictureCache cache;
 };
+
+TEST_F(MarkupPictures, EverySourceTakesItsRoomOrNone)
+{
+    struct Case {
+        std::string text;
+        std::string outputs, runs, pictures;
+    } cases[] = {
+        {"a<IMG src=\"IDX:1\">b", "w=24 h=13", "0,0:a | 16,0:b", "6,0,16,12"},
+        {"a<IMG src=\"idx:0\" width=\"30\" height=\"30\">b", "w=24 h=13", "0,0:a | 16,0:b", "6,0,16,12"},
+        {"a<IMG src=\"IDX:2\">b", "w=14 h=13", "0,0:a | 6,0:b", ""},
+        {"a<IMG src=\"IDX:x\">b", "w=14 h=13", "0,0:a | 6,0:b", ""},
+        {"a<IMG src=\"Pic\">b", "w=34 h=13", "0,0:a | 26,0:b", "6,0,26,8"},
+        {"a<IMG src=\"pic\" width=\"20\" height=\"15\">b", "w=34 h=15", "0,2:a | 26,2:b", "6,0,26,15"},
+        {"a<IMG src=\"pic\" width=\"30\">b", "w=34 h=13", "0,0:a | 26,0:b", "6,0,26,8"},
+        {"a<IMG src=\"nope\">b", "w=14 h=13", "0,0:a | 6,0:b", ""},
+        {"a<IMG src=\"empty\">b", "w=14 h=13", "0,0:a | 6,0:b", ""},
+        {"a<IMG src=\"SSYS:zero\">b", "w=14 h=13", "0,0:a | 6,0:b", ""},
+        {"a<IMG src=\"C:pic\">b", "w=14 h=13", "0,0:a | 6,0:b", ""},
+        {"a<IMG src=\"RES://SKGRPC\">b", "w=27 h=13", "0,0:a | 19,0:b", "6,0,19,13"},
+        {"a<IMG src=\"https://example.invalid/a.png\">b", "w=14 h=13", "0,0:a | 6,0:b", ""},
+        {"<BODY background=\"pic\">x", "w=8 h=13", "0,0:x", "20,0,40,8 | 0,8,20,16 | 20,8,40,16 | 0,0,20,8"},
+        {"<BODY bgtopright=\"pic\">x", "w=8 h=13", "0,0:x", "20,0,40,8"},
+        {"<BODY background=\"IDX:0\">x", "w=8 h=13", "0,0:x", "0,0,10,12"},
+    };
+    for (const Case& c : cases) {
+        Rendered r;
+        Render(r, Params(c.text, Both(Sources(), [](TMarkupParams& p) { p.R = ui::Rect(0, 0, 40, 16); })));
+        EXPECT_EQ(Describe(r.hit, r.out), c.outputs) << c.text;
+        EXPECT_EQ(r.canvas.Runs(), c.runs) << c.text;
+        EXPECT_EQ(r.canvas.Shapes("picture"), c.pictures) << c.text;
+    }
+    Rendered none;
+    Render(none, Params("a<IMG src=\"IDX:0\"><IMG src=\"pic\"><IMG src=\"RES://SKGRPC\">b"));
+    EXPECT_EQ(none.out.XSize, 14);  // without a list, a container or a cache
+}
+
+// The cache keeps one picture per address: the resource found again by its ID, the web address
+// (never downloaded) by the address it waits for.
+TEST_F(MarkupPictures, TheCacheLoadsEachAddressOnce)
+{
+    for (int i = 0; i < 3; ++i) {
+        Rendered r;
+        Render(r, Params("<IMG src=\"RES://SKGRPC\"><IMG src=\"http://example.invalid/a.png\">", Sources()));
+    }
+    ASSERT_EQ(cache.Count(), 2);
+    EXPECT_EQ(cache.Items(0)->ID(), "RES://SKGRPC");
+    EXPECT_TRUE(cache.Items(1)->Downloading());
+}
+
+// Drawn on a real canvas: the list's pictures in their colours, at their size or stretched when
+// printed, and the container's picture at its size or stretched to WIDTH x HEIGHT.
+TEST_F(MarkupPictures, PicturesReachTheCanvas)
+{
+    ui::TBitmap bitmap(200, 60);
+    bitmap.Canvas().Brush().SetColor(ui::clWhite);
+    bitmap.Canvas().FillRect(ui::Rect(0, 0, 200, 60));
+    TMarkupResult out;
+    MarkupDrawEx(bitmap.Canvas(),
+                 Params("<IMG src=\"IDX:0\"><IMG src=\"IDX:1\"><IMG src=\"pic\"><IMG src=\"pic\" width=\"40\" "
+                        "height=\"16\">",
+                        Sources()),
+                 out);
+    TMarkupParams printed = Params("<IMG src=\"IDX:1\">", Sources());
+    printed.R = ui::Rect(0, 30, 200, 60);
+    printed.Printing = true;
+    printed.ResFactor = 2.0;
+    MarkupDrawEx(bitmap.Canvas(), printed, out);
+    const QImage& img = bitmap.Image();
+    auto at = [&](int x, int y) { return img.pixelColor(x, y); };
+    EXPECT_EQ(at(5, 5), QColor(255, 0, 0));
+    EXPECT_EQ(at(15, 5), QColor(0, 0, 255));
+    EXPECT_EQ(at(25, 5), QColor(0, 255, 0));
+    EXPECT_EQ(at(39, 9), QColor(255, 255, 255));  // below the 8-pixel picture
+    EXPECT_EQ(at(75, 14), QColor(0, 255, 0));     // stretched to 40 x 16
+    EXPECT_EQ(at(19, 53), QColor(0, 0, 255));     // printed twice as large
+    EXPECT_EQ(at(21, 53), QColor(255, 255, 255));
+}
 
 TEST_F(MarkupPictures, PlacedOnTheLineAlignedAndHitTested)
 {
