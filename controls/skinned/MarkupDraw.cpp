@@ -349,10 +349,11 @@ private:
     LineHit hit_;
 };
 
+// The whole run's width: the end ellipsis only shortens what is drawn.
 int Renderer::TextWidth(const std::string& s)
 {
     TRect r = ui::Rect(0, 0, 0, 0);
-    c_.DrawText(s, r, flags_ | ui::DT_CALCRECT);
+    c_.DrawText(s, r, (flags_ & ~ui::DT_END_ELLIPSIS) | ui::DT_CALCRECT);
     return r.Width();
 }
 

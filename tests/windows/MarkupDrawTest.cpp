@@ -627,6 +627,11 @@ TEST(MarkupDraw, RealCanvasSmoke)
         for (int x = 0; x < plain.XSize && !blue; ++x)
             blue = img.pixelColor(x, y) == QColor(0, 0, 255);
     EXPECT_TRUE(blue);
+
+    // Without word wrap the runs keep their widths: the end ellipsis only cuts what passes the edge.
+    TMarkupResult unwrapped;
+    MarkupDrawEx(canvas, Params("<A href=\"x\">link link link</A>", NoWrap), unwrapped);
+    EXPECT_EQ(unwrapped.XSize, plain.XSize);
 }
 
 } // namespace
