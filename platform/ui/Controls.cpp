@@ -608,8 +608,19 @@ void TWinControl::SetFocus()
 void TWinControl::SetTabStop(bool tabStop)
 {
     tabStop_ = tabStop;
-    if (QWidget* w = Widget(); w && w->focusPolicy() != Qt::NoFocus)
+    QWidget* w = Widget();
+    if (!w)
+        return;
+    if (!clickFocus_)
+        w->setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus);
+    else if (w->focusPolicy() != Qt::NoFocus)
         w->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TWinControl::SetClickFocus(bool on)
+{
+    clickFocus_ = on;
+    SetTabStop(tabStop_);
 }
 
 void TWinControl::KeyDown(uint16_t& key, TShiftState shift)
@@ -780,7 +791,10 @@ bool TWinControl::BroadcastDialogKey(uint16_t key, TShiftState shift)
 
 bool TCustomControl::PaintWidget()
 {
-    return PaintThrough(Widget(), *canvas_, [this] { Paint(); });
+    return PaintThrough(Widget(), *canvas_, [this] {
+        EraseBackground();
+        Paint();
+    });
 }
 
 } // namespace ui

@@ -255,6 +255,9 @@ protected:
     virtual void DoExit();
     // True when the wheel was handled.
     virtual bool MouseWheel(TShiftState shift, int delta, TPoint mousePos);
+    // False for a control that takes the focus itself at its own press (SetFocus in MouseDown):
+    // a click of any button then gives it none by itself; Tab still reaches it while TabStop.
+    void SetClickFocus(bool on);
 
 private:
     friend class TControl;
@@ -265,6 +268,7 @@ private:
     bool DeliverKeyHere(QEvent* event);
     std::vector<TControl*> controls_;
     bool tabStop_ = true;
+    bool clickFocus_ = true;
 };
 
 // A control without a window of its own in the class library (a label, a paint box); drawn by
@@ -296,6 +300,9 @@ protected:
     // a button held and fills nothing, so the parent shows where Paint leaves pixels untouched. It
     // takes the focus only when given it (SetFocus), never by a click of its own.
     void CreateSurface();
+    // Runs before Paint on the same canvas, as the system erases a window before painting it; the
+    // surface erases nothing by itself.
+    virtual void EraseBackground() {}
     virtual void Paint() {}
     bool PaintWidget() override;
 
