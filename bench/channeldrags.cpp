@@ -5,15 +5,12 @@
 // time per move against the aim of 2 ms. Then, in virtual time, a continuous fader drag of one
 // position every 5 ms and every 1 ms: the frames on the wire against the position changes (one
 // write per acknowledgement, the last value always sent).
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 #include <QApplication>
 #include <QWidget>
 
+#include "bench/Timing.h"
 #include "model/ParamImages.h"
 #include "tests/support/SimEditor.h"
 #include "tests/support/UserInput.h"
@@ -24,22 +21,8 @@ namespace {
 
 constexpr double AimMs = 2.0;
 
-struct Timing {
-    double median;
-    double best;
-};
-
-Timing Measure(const std::function<void(int)>& move, int rounds)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < rounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        move(i);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front()};
-}
+using bench::Measure;
+using bench::Timing;
 
 void Report(const char* name, Timing t)
 {

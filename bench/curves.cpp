@@ -2,12 +2,9 @@
 // a full crossover redraw (sixteen filters) and the single-band redraw that runs every 20 ms while a
 // marker is dragged. Prints the median and the best time per redraw, and the single-band redraw
 // against its aim of 2 ms (the drag applies every 20 ms).
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
+#include "bench/Timing.h"
 #include "graphs/ChartFrame.h"
 #include "graphs/CurveArrays.h"
 #include "graphs/EqResponse.h"
@@ -20,22 +17,8 @@ namespace {
 constexpr double SingleBandAimMs = 2.0;
 constexpr double ApplyTickMs = 20.0;
 
-struct Timing {
-    double median;
-    double best;
-};
-
-Timing Measure(const std::function<void(int)>& run, int rounds)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < rounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run(i);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front()};
-}
+using bench::Measure;
+using bench::Timing;
 
 void Report(const char* name, Timing t)
 {

@@ -8,11 +8,10 @@
 #include <QApplication>
 #include <QWidget>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include "bench/Timing.h"
 #include "controls/framed/FrEdit.h"
 #include "tests/support/SimEditor.h"
 #include "tests/support/UserInput.h"
@@ -20,28 +19,17 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr double MoveAimMs = 2.0;
 constexpr int ServiceTickMs = 20;
-
-double Since(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 struct Series {
     const char* name;
     std::vector<double> ms;
-    double Median()
+    bench::Timing Summary() const { return bench::Summary(ms); }
+    void Report() const
     {
-        std::sort(ms.begin(), ms.end());
-        return ms[ms.size() / 2];
-    }
-    double Worst() { return *std::max_element(ms.begin(), ms.end()); }
-    void Report()
-    {
-        std::printf("%-44s median %8.3f ms   worst %8.3f ms\n", name, Median(), Worst());
+        const bench::Timing t = Summary();
+        std::printf("%-44s median %8.3f ms   worst %8.3f ms\n", name, t.median, t.worst);
     }
 };
 
@@ -76,21 +64,18 @@ int main()
         y += step;
         const std::string before = edit->Text();
         const ui::TRect was = fader->GetThumbRect();
-        const auto start = Clock::now();
-        test::MoveTo(fader, x, y);
-        handling.ms.push_back(Since(start));
-        const auto ticked = Clock::now();
-        app.Advance(ServiceTickMs);
-        tick.ms.push_back(Since(ticked));
+        const double moved = bench::TimeMs([&] { test::MoveTo(fader, x, y); });
+        handling.ms.push_back(moved);
+        const double ticked = bench::TimeMs([&] { app.Advance(ServiceTickMs); });
+        tick.ms.push_back(ticked);
         // What the move invalidated: both thumbs and, the groove showing a filled part, the groove.
         const ui::TRect now = fader->GetThumbRect(), groove = fader->GetSliderRect();
         const QRect dirty = QRect(QPoint(groove.Left, groove.Top), QPoint(groove.Right - 1, groove.Bottom - 1))
                                 .united(QRect(QPoint(was.Left - 1, was.Top - 1), QPoint(was.Right, was.Bottom)))
                                 .united(QRect(QPoint(now.Left - 1, now.Top - 1), QPoint(now.Right, now.Bottom)));
-        const auto painted = Clock::now();
-        fader->Widget()->grab(dirty);
-        repaint.ms.push_back(Since(painted));
-        total.ms.push_back(Since(start));
+        const double painted = bench::TimeMs([&] { fader->Widget()->grab(dirty); });
+        repaint.ms.push_back(painted);
+        total.ms.push_back(moved + ticked + painted);
         unchanged += edit->Text() == before;
     }
     test::Release(fader, x, y);
@@ -102,15 +87,13 @@ int main()
                 unchanged);
 
     Series full{"gain window, full paint", {}};
-    for (int i = 0; i < 50; ++i) {
-        const auto start = Clock::now();
-        gain.Widget()->window()->grab();
-        full.ms.push_back(Since(start));
-    }
+    for (int i = 0; i < 50; ++i)
+        full.ms.push_back(bench::TimeMs([&] { gain.Widget()->window()->grab(); }));
     full.Report();
-    const double move = total.Median();
+    const bench::Timing moves = total.Summary();
+    const double move = moves.median;
     std::printf("a move: median %.3f ms, worst %.3f ms, %s the %.0f ms aim (%.0f%% of the %d ms service tick)\n",
-                move, total.Worst(), move <= MoveAimMs ? "within" : "OVER", MoveAimMs,
+                move, moves.worst, move <= MoveAimMs ? "within" : "OVER", MoveAimMs,
                 100 * move / ServiceTickMs, ServiceTickMs);
     return 0;
 }

@@ -4,20 +4,20 @@
 // 1 ms hover timer's tick while the cursor rests on a button, as a share of one core.
 //
 //     scripts/bench glass
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 #include <QApplication>
 #include <QPixmap>
 #include <QWidget>
 
+#include "bench/Timing.h"
 #include "controls/skinned/SkGlassButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Form.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/UserInput.h"
 #include "windows/Form1.h"
 #include "windows/Startup.h"
@@ -25,19 +25,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // Median and best of runs of the timed step, in milliseconds.
 void Report(const char* what, int runs, const std::function<void()>& step, const char* aim)
 {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        const auto start = Clock::now();
-        step();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("%s: median %.3f ms, best %.3f ms (%s)\n", what, times[times.size() / 2], times.front(), aim);
+    const bench::Timing t = bench::Measure([&](int) { step(); }, runs);
+    std::printf("%s: median %.3f ms, best %.3f ms (%s)\n", what, t.median, t.best, aim);
 }
 
 } // namespace
@@ -47,6 +39,7 @@ int main(int argc, char** argv)
     static int argumentCount = argc;
     ui::TApplication& app = ui::Application();
     app.Initialize(argumentCount, argv);
+    test::InstallScriptedDialogs();  // the link's failed scan must not stop the run with a message
     CreateEditorWindows(app);
     auto* main = dynamic_cast<TForm1*>(app.MainForm());
     main->Show();
@@ -65,10 +58,10 @@ int main(int argc, char** argv)
     ui::SetCursorPos({centre.x(), centre.y()});
     ui::TTimer& hover = mute->HoverTimer();
     constexpr int Ticks = 2000;
-    const auto start = Clock::now();
-    for (int tick = 0; tick < Ticks; ++tick)
-        hover.OnTimer(&hover);
-    const double perTick = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / Ticks;
+    const double perTick = 1000 * bench::TimeMs([&] {
+        for (int tick = 0; tick < Ticks; ++tick)
+            hover.OnTimer(&hover);
+    }) / Ticks;
     std::printf("hover timer while the cursor rests on a button: %.2f us per 1 ms tick (%.2f %% of a core)\n",
                 perTick, perTick / 10.0);
     ui::UseRealCursor();

@@ -6,7 +6,6 @@
 //     cmake --build build/bench --target bench_language
 //     QT_QPA_PLATFORM=offscreen build/bench/bench/bench_language
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -14,31 +13,33 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "bench/Timing.h"
 #include "model/TextHelpers.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "windows/Form1.h"
 #include "windows/Startup.h"
 #include "windows/Windows.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // Switches to lang and returns the milliseconds until the main window is painted again.
 double TimedSwitch(TForm1& main, int lang)
 {
-    const auto start = Clock::now();
-    main.SetLanguage(lang);
-    QApplication::processEvents();
-    main.Widget()->grab();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return bench::TimeMs([&] {
+        main.SetLanguage(lang);
+        QApplication::processEvents();
+        main.Widget()->grab();
+    });
 }
 
-void Report(const char* way, std::vector<double> times)
+// Reports the runs of one way and returns the slowest.
+double Report(const char* way, std::vector<double> times)
 {
-    std::sort(times.begin(), times.end());
-    std::printf("%-20s median %7.2f ms   best %7.2f ms\n", way, times[times.size() / 2], times.front());
+    const bench::Timing t = bench::Summary(std::move(times));
+    std::printf("%-20s median %7.2f ms   best %7.2f ms\n", way, t.median, t.best);
+    return t.worst;
 }
 
 } // namespace
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     static int argumentCount = argc;
     ui::TApplication& app = ui::Application();
     app.Initialize(argumentCount, argv);
+    test::InstallScriptedDialogs();  // the link's failed scan must not stop the run with a message
     CreateEditorWindows(app);
     TForm1& main = *AppWindows().Form1;
     main.Show();
@@ -61,10 +63,7 @@ int main(int argc, char** argv)
         (start == 1 ? toEnglish : toChinese).push_back(TimedSwitch(main, start == 1 ? 0 : 1));
         (start == 1 ? toChinese : toEnglish).push_back(TimedSwitch(main, start));
     }
-    Report("to Chinese:", toChinese);
-    Report("to English:", toEnglish);
-    const double worst = std::max(*std::max_element(toChinese.begin(), toChinese.end()),
-                                  *std::max_element(toEnglish.begin(), toEnglish.end()));
+    const double worst = std::max(Report("to Chinese:", toChinese), Report("to English:", toEnglish));
     std::printf("aim: well under %.0f ms (slowest run %.2f ms) -> %s\n", AimMs, worst, worst < AimMs ? "met" : "MISSED");
     DestroyEditorWindows(app);
     return worst < AimMs ? 0 : 1;

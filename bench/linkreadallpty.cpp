@@ -1,5 +1,6 @@
 // Read-all over a real pty, in real time, against the processor simulator answering at once: the
 // time it took against the protocol's minimum of one 30 ms tick per request round (105 rounds).
+#include "bench/Timing.h"
 #include "model/ModelHooks.h"
 #include "model/ParamImages.h"
 #include "model/TextHelpers.h"
@@ -11,7 +12,6 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 
@@ -59,13 +59,15 @@ int main()
     }
     double total = 0;
     for (int run = 0; run < Runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        form.LinkEvent(leReadAll);
-        if (!RunUntil(Linked, 60000)) {
+        bool finished = false;
+        const double ms = bench::TimeMs([&] {
+            form.LinkEvent(leReadAll);
+            finished = RunUntil(Linked, 60000);
+        });
+        if (!finished) {
             std::printf("read-all did not finish\n");
             return 1;
         }
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         total += ms;
         std::printf("read-all over a pty: %.0f ms, %.2f x the minimum of %.0f ms\n", ms, ms / MinimumMs, MinimumMs);
     }

@@ -4,17 +4,16 @@
 // moved to and fro; each move runs the marker's move handler, each apply tick the window's 20 ms
 // timer handler (the dragged values applied, then the one band or output redrawn). Prints the
 // median and the best time of each against the aim of 2 ms, a tenth of the 20 ms tick.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
+#include "bench/Timing.h"
 #include "graphs/CurveArrays.h"
 #include "graphs/XoResponse.h"
 #include "model/ParamImages.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Timer.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "windows/Form2.h"
 #include "windows/Form8.h"
 #include "windows/Startup.h"
@@ -26,23 +25,9 @@ constexpr double AimMs = 2.0;
 constexpr int Rounds = 200;
 constexpr int OutputThree = 7;
 
-struct Timing {
-    double median;
-    double best;
-};
-
-Timing Summary(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front()};
-}
-
-double TimeMs(const std::function<void()>& run)
-{
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::Summary;
+using bench::TimeMs;
+using bench::Timing;
 
 void Report(const char* name, Timing t)
 {
@@ -73,6 +58,7 @@ int main(int argc, char** argv)
     static int argumentCount = argc;
     ui::TApplication& app = ui::Application();
     app.Initialize(argumentCount, argv);
+    test::InstallScriptedDialogs();  // the link's failed scan must not stop the run with a message
     ui::UseVirtualClock();
     CreateEditorWindows(app);
     TForm8& equaliser = *AppWindows().Form8;

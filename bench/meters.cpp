@@ -3,16 +3,15 @@
 // while changes are sent). The aim is all twelve under 1 ms (median).
 //
 //     scripts/bench meters
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <vector>
 
 #include <QApplication>
 
+#include "bench/Timing.h"
 #include "controls/framed/FrMeter.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "windows/Form1.h"
 #include "windows/Startup.h"
 #include "windows/Windows.h"
@@ -23,21 +22,18 @@ int main(int argc, char** argv)
     static int argumentCount = argc;
     ui::TApplication& app = ui::Application();
     app.Initialize(argumentCount, argv);
+    test::InstallScriptedDialogs();  // the link's failed scan must not stop the run with a message
     CreateEditorWindows(app);
     auto* main = dynamic_cast<TForm1*>(app.MainForm());
     main->Show();
     QApplication::processEvents();
 
-    std::vector<double> times;
-    for (int report = 0; report < Reports; ++report) {
-        const auto start = std::chrono::steady_clock::now();
+    const bench::Timing t = bench::Measure([&](int report) {
         for (int m = 0; m < 12; ++m)
             main->LevelMeter(m)->SetValue((report + m) % 11);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
+    }, Reports);
     std::printf("level report, twelve meters repainted: median %.3f ms, 90th percentile %.3f ms (aim: under 1 ms)\n",
-                times[times.size() / 2], times[times.size() * 9 / 10]);
+                t.median, t.p90);
     DestroyEditorWindows(app);
     return 0;
 }

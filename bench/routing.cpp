@@ -2,16 +2,14 @@
 // routes and the rubber band on the 141 x 265 image), against the aim of 0.5 ms, a tenth of the
 // tick; and the paste of an output (63 changes) against the processor simulator in virtual time, in
 // service ticks against the protocol's minimum of one write per acknowledgement.
+#include "bench/Timing.h"
 #include "graphs/Routing.h"
 #include "link/LinkData.h"
 #include "model/ParamImages.h"
 #include "tests/support/SimEditor.h"
 #include "windows/Form1.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -24,16 +22,11 @@ void RoutingRedraw()
     for (int o = 0; o < 8; ++o)
         for (int i = 0; i < 4; ++i)
             Model().DevParams[5 + o][2 + i] = 1;
-    std::vector<double> ms;
-    for (int round = 0; round < 2000; ++round) {
-        const int y = 20 + round % 220;
-        const auto start = std::chrono::steady_clock::now();
-        DrawRouting(256 + 1, Routing().RoutingImage, 12, 90, 70, y);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
+    const bench::Timing t = bench::Measure([](int round) {
+        DrawRouting(256 + 1, Routing().RoutingImage, 12, 90, 70, 20 + round % 220);
+    }, 2000);
     std::printf("routing redraw, 32 routes and the band: median %.3f ms, best %.3f ms (aim %.1f ms: %s)\n",
-                ms[ms.size() / 2], ms.front(), RedrawAimMs, ms[ms.size() / 2] <= RedrawAimMs ? "met" : "missed");
+                t.median, t.best, RedrawAimMs, t.median <= RedrawAimMs ? "met" : "missed");
 }
 
 void OutputPaste()

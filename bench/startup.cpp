@@ -7,15 +7,13 @@
 //     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BENCH=ON
 //     cmake --build build/bench --target bench_startup
 //     QT_QPA_PLATFORM=offscreen build/bench/bench/bench_startup
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <vector>
 
 #include <QApplication>
 #include <QPixmap>
 #include <QWidget>
 
+#include "bench/Timing.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "windows/Form1.h"
@@ -24,13 +22,6 @@
 #include "tests/support/ProgramState.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Since(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // Creates the windows, shows the main window, lets the loop handle the show and paints the
 // window's first picture.
@@ -51,23 +42,19 @@ int main(int argc, char** argv)
     static int argumentCount = argc;
     ui::TApplication& app = ui::Application();
 
-    const auto start = Clock::now();
-    app.Initialize(argumentCount, argv);
-    StartAndShow(app);
-    const double first = Since(start);
+    const double first = bench::TimeMs([&] {
+        app.Initialize(argumentCount, argv);
+        StartAndShow(app);
+    });
     DestroyEditorWindows(app);
 
-    std::vector<double> warm;
-    for (int i = 0; i < WarmRuns; ++i) {
+    const bench::Timing warm = bench::Measure([&](int) {
         ResetProgramState();
-        const auto again = Clock::now();
         StartAndShow(app);
-        warm.push_back(Since(again));
         DestroyEditorWindows(app);
-    }
-    std::sort(warm.begin(), warm.end());
+    }, WarmRuns);
     std::printf("start-up to the shown main window: first %8.1f ms   later runs median %8.1f ms   best %8.1f ms\n",
-                first, warm[warm.size() / 2], warm.front());
+                first, warm.median, warm.best);
     std::printf("target: under 500 ms -> %s\n", first < 500 ? "met" : "MISSED");
     return first < 500 ? 0 : 1;
 }

@@ -2,6 +2,12 @@
 
 #include "transport/SerialPort.h"
 
+void TSerialSettings::ApplyLine()
+{
+    if (FOwner)
+        FOwner->ApplyLineSettings();
+}
+
 void TSerialTimeouts::Set(int32_t& field, int32_t v)
 {
     if (field == v)
@@ -47,13 +53,7 @@ void TSerialFlowControl::SetFlowControl(TFlowControl v)
             FXonXoffOut = true;
         }
     }
-    Apply();
-}
-
-void TSerialFlowControl::Apply()
-{
-    if (Owner())
-        Owner()->ApplyLineSettings();
+    ApplyLine();
 }
 
 void TSerialFlowControl::Assign(const TSerialFlowControl& source)
@@ -68,12 +68,6 @@ void TSerialFlowControl::Assign(const TSerialFlowControl& source)
     FTxContinueOnXoff = source.FTxContinueOnXoff;
     FXonChar = source.FXonChar;
     FXoffChar = source.FXoffChar;
-}
-
-void TSerialParity::Apply()
-{
-    if (Owner())
-        Owner()->ApplyLineSettings();
 }
 
 void TSerialParity::Assign(const TSerialParity& source)

@@ -13,6 +13,18 @@ public:
     TCustomSerialPort* Owner() const { return FOwner; }
     void SetOwner(TCustomSerialPort* owner) { FOwner = owner; }
 
+protected:
+    // Stores a changed handshake or parity value and has the owner re-apply the line settings.
+    template <typename T>
+    void SetLineValue(T& field, T v)
+    {
+        if (field == v)
+            return;
+        field = v;
+        ApplyLine();
+    }
+    void ApplyLine();
+
 private:
     TCustomSerialPort* FOwner = nullptr;
 };
@@ -58,28 +70,19 @@ public:
     bool TxContinueOnXoff() const { return FTxContinueOnXoff; }
     uint8_t XonChar() const { return FXonChar; }
     uint8_t XoffChar() const { return FXoffChar; }
-    void SetOutCTSFlow(bool v) { Set(FOutCTSFlow, v); }
-    void SetOutDSRFlow(bool v) { Set(FOutDSRFlow, v); }
-    void SetControlDTR(TDTRFlowControl v) { Set(FControlDTR, v); }
-    void SetControlRTS(TRTSFlowControl v) { Set(FControlRTS, v); }
-    void SetXonXoffOut(bool v) { Set(FXonXoffOut, v); }
-    void SetXonXoffIn(bool v) { Set(FXonXoffIn, v); }
-    void SetDSRSensitivity(bool v) { Set(FDSRSensitivity, v); }
-    void SetTxContinueOnXoff(bool v) { Set(FTxContinueOnXoff, v); }
-    void SetXonChar(uint8_t v) { Set(FXonChar, v); }
-    void SetXoffChar(uint8_t v) { Set(FXoffChar, v); }
+    void SetOutCTSFlow(bool v) { SetLineValue(FOutCTSFlow, v); }
+    void SetOutDSRFlow(bool v) { SetLineValue(FOutDSRFlow, v); }
+    void SetControlDTR(TDTRFlowControl v) { SetLineValue(FControlDTR, v); }
+    void SetControlRTS(TRTSFlowControl v) { SetLineValue(FControlRTS, v); }
+    void SetXonXoffOut(bool v) { SetLineValue(FXonXoffOut, v); }
+    void SetXonXoffIn(bool v) { SetLineValue(FXonXoffIn, v); }
+    void SetDSRSensitivity(bool v) { SetLineValue(FDSRSensitivity, v); }
+    void SetTxContinueOnXoff(bool v) { SetLineValue(FTxContinueOnXoff, v); }
+    void SetXonChar(uint8_t v) { SetLineValue(FXonChar, v); }
+    void SetXoffChar(uint8_t v) { SetLineValue(FXoffChar, v); }
     void Assign(const TSerialFlowControl& source);
 
 private:
-    template <typename T>
-    void Set(T& field, T v)
-    {
-        if (field == v)
-            return;
-        field = v;
-        Apply();
-    }
-    void Apply();
     bool FOutCTSFlow = false;
     bool FOutDSRFlow = false;
     TDTRFlowControl FControlDTR = dtrDisable;
@@ -98,22 +101,13 @@ public:
     bool Check() const { return FCheck; }
     bool Replace() const { return FReplace; }
     uint8_t ReplaceChar() const { return FReplaceChar; }
-    void SetBits(TParityBits v) { Set(FBits, v); }
-    void SetCheck(bool v) { Set(FCheck, v); }
-    void SetReplace(bool v) { Set(FReplace, v); }
-    void SetReplaceChar(uint8_t v) { Set(FReplaceChar, v); }
+    void SetBits(TParityBits v) { SetLineValue(FBits, v); }
+    void SetCheck(bool v) { SetLineValue(FCheck, v); }
+    void SetReplace(bool v) { SetLineValue(FReplace, v); }
+    void SetReplaceChar(uint8_t v) { SetLineValue(FReplaceChar, v); }
     void Assign(const TSerialParity& source);
 
 private:
-    template <typename T>
-    void Set(T& field, T v)
-    {
-        if (field == v)
-            return;
-        field = v;
-        Apply();
-    }
-    void Apply();
     TParityBits FBits = prNone;
     bool FCheck = false;
     bool FReplace = false;
