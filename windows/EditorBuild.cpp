@@ -11,7 +11,7 @@ namespace editors {
 TFrEdit* ValueEdit(ui::TComponent* owner, ui::TWinControl* parent, const std::string& name, ParamKind kind,
                    const std::string& text, int left, int top, int width, int height)
 {
-    auto* edit = Place<TFrEdit>(owner, parent, name, left, top, width, height);
+    auto* edit = PlaceEdit(owner, parent, name, left, top, width, height);
     edit->SetHint(std::to_string(int(kind)));
     edit->SetAlignment(ui::taCenter);
     edit->SetText(text);

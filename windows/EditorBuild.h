@@ -3,10 +3,10 @@
 // texts in two languages, and the value edits and boxes that carry their value kind in Hint.
 #include "controls/framed/FrBmpButton.h"
 #include "controls/framed/FrComboBox.h"
-#include "controls/framed/FrEdit.h"
 #include "controls/framed/FrLabel.h"
 #include "controls/framed/FrSpinButtons.h"
 #include "controls/skinned/SkPanel.h"
+#include "windows/FramedEdits.h"
 #include "windows/FramedLabels.h"
 #include "model/ValueKinds.h"
 #include "platform/ui/Form.h"

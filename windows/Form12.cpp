@@ -79,7 +79,7 @@ TForm12::TForm12(ui::TComponent* owner) : ui::TForm(owner)
 
 TFrEdit* TForm12::PasswordEntry(ui::TWinControl* parent, const std::string& name, int left, int top)
 {
-    auto* entry = Place<TFrEdit>(this, parent, name, left, top, EntryWidth, EntryHeight);
+    auto* entry = PlaceEdit(this, parent, name, left, top, EntryWidth, EntryHeight);
     entry->SetMaxLength(PasswordLength);
     entry->SetPasswordChar('*');
     return entry;

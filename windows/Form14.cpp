@@ -47,7 +47,7 @@ TForm14::TForm14(ui::TComponent* owner) : ui::TForm(owner)
         PresetModeBox->Items().Add(Numbered("", p, "."));
     PresetModeBox->SetItemIndex(0);
 
-    PresetModeEdit = Place<TFrEdit>(this, this, "PresetModeEdit", FieldLeft, RowTop[1] - 1, FieldWidth, 21);
+    PresetModeEdit = PlaceEdit(this, this, "PresetModeEdit", FieldLeft, RowTop[1] - 1, FieldWidth, 21);
     PresetModeEdit->SetMaxLength(PresetNameLength);
     PresetModeEdit->SetText("Preset name");
 

@@ -5,6 +5,7 @@
 #include "windows/Form1Build.h"
 #include "windows/Form14.h"
 #include "windows/Windows.h"
+#include "windows/FramedEdits.h"
 #include "windows/FramedLabels.h"
 
 #include "link/Form9.h"
@@ -264,7 +265,7 @@ void TForm1::CreateStatusControls()
     SysFilterBox->SetVisible(false);
 
     // Takes the focus after Enter in a name edit; too small to be seen.
-    FocusEdit = Place<TFrEdit>(this, this, "FocusEdit", form1::ClientWidth - 2, form1::ClientHeight - 2, 1, 1);
+    FocusEdit = PlaceEdit(this, this, "FocusEdit", form1::ClientWidth - 2, form1::ClientHeight - 2, 1, 1);
     FocusEdit->SetMaxLength(8);
 }
 
@@ -276,7 +277,7 @@ void TForm1::CreateHiddenHolders()
     HotKey2 = Place<ui::THotKey>(this, this, "HotKey2", 0, 0, 1, 1);
     HotKey2->SetHotKey(ui::ShortCut('U', ui::ssCtrl));
     HotKey2->SetVisible(false);
-    Example = Place<TFrEdit>(this, this, "Example", 0, 0, 1, 1);
+    Example = PlaceEdit(this, this, "Example", 0, 0, 1, 1);
     Example->SetVisible(false);
     ExampleStaticText1 = Place<ui::TStaticText>(this, this, "ExampleStaticText1", 0, 0, 1, 1);
     ExampleStaticText1->SetVisible(false);

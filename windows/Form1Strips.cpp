@@ -2,6 +2,7 @@
 #include "windows/Form1.h"
 
 #include "windows/Form1Build.h"
+#include "windows/FramedEdits.h"
 #include "windows/FramedLabels.h"
 #include "windows/SkinnedLooks.h"
 
@@ -260,8 +261,8 @@ void TForm1::CreateOutputStrips()
         // The filter button and the name edit of an output the configuration lacks stay visible: the
         // shrunk box cuts them off.
         row.Button(OutFilters[o], FilterText, channel, false);
-        auto* edit = Place<TFrEdit>(this, SkGroupBox3, "OutEdit" + std::to_string(o + 1), row.X() + 2,
-                                    OutputRowTop(int(o)), 80, RowHeight);
+        auto* edit = PlaceEdit(this, SkGroupBox3, "OutEdit" + std::to_string(o + 1), row.X() + 2,
+                               OutputRowTop(int(o)), 80, RowHeight);
         edit->SetTag(int(o));
         edit->SetMaxLength(8);
         edit->SetText("Out-" + std::to_string(o + 1));

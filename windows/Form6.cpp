@@ -43,7 +43,7 @@ void CreateRow(TForm6& form, ui::TWinControl* group, int row, const ChannelRow& 
     *r.delay = ValueEdit(&form, group, delayName, pkDelay, "0.0ms", DelayLeft, top, FieldWidth, FieldHeight);
     for (auto [edit, name, text, left] : {std::tuple{r.metres, metreName, "0.00m", MetreLeft},
                                           std::tuple{r.feet, feetName, "0.00ft", FeetLeft}}) {
-        *edit = Place<TFrEdit>(&form, group, name, left, top, FieldWidth, FieldHeight);
+        *edit = PlaceEdit(&form, group, name, left, top, FieldWidth, FieldHeight);
         (*edit)->SetText(text);
         (*edit)->SetEnabled(false);
     }
@@ -69,7 +69,7 @@ TForm6::TForm6(ui::TComponent* owner) : ui::TForm(owner)
     CreateInputs();
     CreateOutputs();
     CreateTemperature();
-    ExampleColorEdit = Place<TFrEdit>(this, this, "ExampleColorEdit", 0, 0, 20, 21);
+    ExampleColorEdit = PlaceEdit(this, this, "ExampleColorEdit", 0, 0, 20, 21);
     ExampleColorEdit->SetVisible(false);
     Timer1 = new ui::TTimer(this);
     Timer1->SetName("Timer1");
@@ -122,7 +122,7 @@ void TForm6::CreateTemperature()
                                      GroupTop + GroupHeight(8) - top);
     // The English caption breaks its line before the colon.
     Label7 = CaptionLabel<ui::TLabel>(this, GroupBox3, "Label7", "温度：", "Temperature\n：", CaptionLeft, 14, 86, 34);
-    TempEdit = Place<TFrEdit>(this, GroupBox3, "TempEdit", DelayLeft + 24, 20, 70, FieldHeight);
+    TempEdit = PlaceEdit(this, GroupBox3, "TempEdit", DelayLeft + 24, 20, 70, FieldHeight);
     TempEdit->SetText("0.0C");
     RadioButton1 = Place<ui::TRadioButton>(this, GroupBox3, "RadioButton1", 180, 10, 140, 20);
     Bilingual(RadioButton1, "摄氏", "Celsius");

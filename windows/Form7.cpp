@@ -37,7 +37,7 @@ TForm7::TForm7(ui::TComponent* owner) : ui::TForm(owner)
                       ui::bsToolWindow);
     CreateGraph();
     CreateOutputRows();
-    ExampleColorEdit = Place<TFrEdit>(this, this, "ExampleColorEdit", 0, 0, 20, 21);
+    ExampleColorEdit = PlaceEdit(this, this, "ExampleColorEdit", 0, 0, 20, 21);
     ExampleColorEdit->SetVisible(false);
     Timer1 = new ui::TTimer(this);
     Timer1->SetName("Timer1");

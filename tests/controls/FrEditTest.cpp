@@ -3,6 +3,7 @@
 // phase, the frame controller and the cue text.
 #include "controls/framed/FrEdit.h"
 #include "controls/framed/FrFrameController.h"
+#include "platform/ui/SystemVersion.h"
 #include "platform/ui/Themes.h"
 #include "tests/controls/FrControlFixture.h"
 #include "tests/support/UserInput.h"
@@ -225,20 +226,38 @@ TEST_F(FrEditTest, MouseEnterAndLeaveReachTheirHandlersBeforeTheFrameChanges)
 
 TEST_F(FrEditTest, TabOnEnterMovesTheFocusAndEnterNeverReachesOnKeyPress)
 {
-    for (bool tabOnEnter : {true, false}) {
-        SCOPED_TRACE(tabOnEnter ? "TabOnEnter" : "plain");
+    struct Case {
+        const char* name;
+        bool tabOnEnter;
+        ui::TAlignment alignment;
+        int major, minor;
+        bool focusMoves, enterReachesKeyPress;
+    };
+    const Case cases[] = {
+        {"TabOnEnter", true, ui::taLeftJustify, 6, 1, true, false},
+        {"plain: the windows apply values on Enter", false, ui::taCenter, 6, 1, false, true},
+        {"right-justified", false, ui::taRightJustify, 6, 1, false, true},
+        {"right-justified on 4.0 drops Enter", false, ui::taRightJustify, 4, 0, false, false},
+    };
+    const ui::TSystemVersion saved = ui::SystemVersion();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::SystemVersion().Major = c.major;
+        ui::SystemVersion().Minor = c.minor;
         std::vector<char32_t> typed;
-        edit->SetTabOnEnter(tabOnEnter);
+        edit->SetTabOnEnter(c.tabOnEnter);
+        edit->SetAlignment(c.alignment);
         edit->OnKeyPress = [&](ui::TObject*, char32_t& key) { typed.push_back(key); };
         edit->SetFocus();
         test::Enter(edit);
         QApplication::processEvents();
-        EXPECT_EQ(other->Focused(), tabOnEnter);
-        EXPECT_EQ(edit->Focused(), !tabOnEnter);
-        EXPECT_EQ(typed, tabOnEnter ? std::vector<char32_t>{} : std::vector<char32_t>{13});
+        EXPECT_EQ(other->Focused(), c.focusMoves);
+        EXPECT_EQ(edit->Focused(), !c.focusMoves);
+        EXPECT_EQ(typed, c.enterReachesKeyPress ? std::vector<char32_t>{13} : std::vector<char32_t>{});
         test::Type(edit, "5");
         EXPECT_EQ(typed.back(), U'5');
     }
+    ui::SystemVersion() = saved;
 }
 
 TEST_F(FrEditTest, NothingIsColouredWhileLoadingAndEverythingAtLoaded)

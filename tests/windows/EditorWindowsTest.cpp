@@ -15,6 +15,10 @@
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/StaticText.h"
 
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
 #include <map>
 
 namespace {
@@ -387,6 +391,41 @@ TEST_F(EditorWindows, TheLimiterHandsItsGraphControlsToTheGraphAndOpensOnOutputE
     EXPECT_FALSE(form.FrRadioButton8->Checked());
     EXPECT_EQ(form.TitleCaptionText->Caption(), "输出 3");
     EXPECT_EQ(form.TitleCaptionText->Hint(), "Out 3");
+}
+
+TEST_F(EditorWindows, EveryFramedEditHasTheFrameOfTheComboBoxesWhiteOrTheFaceWhenDisabled)
+{
+    for (const std::string& window : EditorNames()) {
+        auto form = MakeWindow(window);
+        int edits = 0;
+        for (int i = 0; i < form->ComponentCount(); ++i) {
+            auto* edit = dynamic_cast<TFrEdit*>(form->Components(i));
+            if (!edit)
+                continue;
+            ++edits;
+            SCOPED_TRACE(window + "." + edit->Name());
+            EXPECT_TRUE(edit->FrameVisible());
+            EXPECT_EQ(edit->FrameStyle(), fsFlat);
+            EXPECT_EQ(edit->FrameColor(), ui::clGray);
+            EXPECT_EQ(edit->Color(), edit->Enabled() ? ui::clWhite : ui::clBtnFace);
+        }
+        EXPECT_GT(edits, 0) << window;
+        TearDown();
+        SetUp();
+    }
+    // As drawn: the grey line, then the white (or face-coloured) ring inside it.
+    TForm6 delay;
+    delay.Show();
+    for (auto [edit, inside] : {std::pair{delay.Mus1DelayEdit, ui::RGB(255, 255, 255)},
+                                std::pair{delay.DelayEdit_ft8, ui::ColorToRGB(ui::clBtnFace)}}) {
+        const QImage shot = edit->Widget()->grab().toImage();
+        const auto at = [&](int x) {
+            const QColor c = shot.pixelColor(x, edit->Height() / 2);
+            return ui::RGB(c.red(), c.green(), c.blue());
+        };
+        EXPECT_EQ(at(0), ui::RGB(128, 128, 128)) << edit->Name();
+        EXPECT_EQ(at(1), inside) << edit->Name();
+    }
 }
 
 TEST_F(EditorWindows, WindowsStartInTheStateTheirFormDataGives)
