@@ -128,6 +128,7 @@ TControl::~TControl()
     if (parent_) {
         auto& list = parent_->controls_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        LeaveAlignment();
     }
     QWidget* w = Widget();
     bridge_.reset();
@@ -269,17 +270,27 @@ int TControl::ClientHeight() const
 void TControl::SetBounds(int left, int top, int width, int height)
 {
     // move() places a window by its frame, as Left and Top read it; resize() sets the inside.
-    if (QWidget* w = FrameWidget()) {
-        w->move(left, top);
-        w->resize(std::max(width, 0), std::max(height, 0));
-    }
+    QWidget* w = FrameWidget();
+    if (!w)
+        return;
+    const TRect before = BoundsRect();
+    w->move(left, top);
+    w->resize(std::max(width, 0), std::max(height, 0));
+    if (BoundsRect() == before)
+        return;
+    RequestAlign();
+    if (auto* self = dynamic_cast<TWinControl*>(this))
+        self->ClientResized();
 }
 
 void TControl::SetVisible(bool visible)
 {
+    const bool changed = visible != visible_;
     visible_ = visible;
     if (QWidget* w = Widget(); w && parent_)
         w->setVisible(visible);
+    if (changed)
+        RequestAlign();
 }
 
 void TControl::SetEnabled(bool enabled)
@@ -366,6 +377,7 @@ void TControl::SetParent(TWinControl* parent)
     if (parent_) {
         auto& list = parent_->controls_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        LeaveAlignment();
     }
     parent_ = parent;
     QWidget* w = Widget();
@@ -378,6 +390,7 @@ void TControl::SetParent(TWinControl* parent)
             w->setVisible(visible_);
         }
         FollowParent();
+        RequestAlign();
     } else if (w) {
         w->hide();
         w->setParent(nullptr);
@@ -560,6 +573,11 @@ bool TControl::Dispatch(QEvent* event)
         return false;
     case QEvent::Paint:
         return PaintWidget();
+    case QEvent::Resize:
+        // Also a form's inside resized with its window.
+        if (auto* win = dynamic_cast<TWinControl*>(this))
+            win->ClientResized();
+        return false;
     case QEvent::ToolTip:
         return true;  // Hint is data, never a tooltip
     default:
@@ -575,6 +593,7 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl()
 {
+    DisableAlign();  // nothing left to lay out
     while (!controls_.empty())
         delete controls_.back();
 }

@@ -41,6 +41,11 @@ constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
+// Where a control sits in its parent's client area: alNone keeps its bounds; alTop, alBottom,
+// alLeft and alRight put it against that edge of what is left, across the whole of it, keeping
+// its own height (width); alClient fills what the others leave.
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
 // Mouse cursors, with the class library's numbers.
 enum TCursor : int16_t { crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNS = -7,
                          crSizeWE = -9, crHourGlass = -11, crHandPoint = -21 };
@@ -81,6 +86,10 @@ public:
     int ClientWidth() const;
     int ClientHeight() const;
     TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
+    // Setting it lays the parent's aligned children out again; a change between the vertical and
+    // the horizontal edges swaps Width and Height.
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
 
     virtual bool Visible() const { return visible_; }
     virtual void SetVisible(bool visible);
@@ -192,12 +201,20 @@ protected:
     virtual void DblClick();
     virtual void MouseEnter();
     virtual void MouseLeave();
+    // The desktop's theme or palette changed: the control takes again what it reads of them. The
+    // form passes the notice to every control inside it; one change may bring it more than once.
+    virtual void ThemeChanged() {}
 
     std::string text_;
 
 private:
     friend class ControlBridge;
     friend class TWinControl;
+    friend void NotifyThemeChanged(TControl& control);
+    // Asks the parent to lay its aligned children out again after a change of this one.
+    void RequestAlign();
+    // Gives back the space the control held in its parent, which it has just left.
+    void LeaveAlignment();
     bool Dispatch(QEvent* event);  // the widget's events; true when consumed
     void FollowParent();
     void ChildrenFollow();
@@ -210,6 +227,7 @@ private:
     TFont font_;
     bool visible_ = true;
     TCursor cursor_ = crDefault;
+    TAlign align_ = alNone;
     bool enabled_ = true;
     bool clickPending_ = false;
     bool parentColor_ = false;
@@ -237,6 +255,11 @@ public:
     // The part of rect (the client rectangle when asked) that children aligned in the control
     // fill: a control with a frame or caption of its own takes them off. The base keeps rect.
     virtual void AdjustClientRect(TRect& rect) { (void)rect; }
+    // Lays the aligned children out again (Align, AlignControls).
+    void Realign();
+    // Between the two, changes lay nothing out; the last EnableAlign does it once if one asked.
+    void DisableAlign();
+    void EnableAlign();
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
@@ -258,10 +281,21 @@ protected:
     // False for a control that takes the focus itself at its own press (SetFocus in MouseDown):
     // a click of any button then gives it none by itself; Tab still reaches it while TabStop.
     void SetClickFocus(bool on);
+    // Places the children inside rect (the client rectangle): the base takes AdjustClientRect's
+    // part of it and puts the aligned children in it, the top ones first from the top down, then
+    // the bottom, left and right ones, and alClient ones fill the rest; among children of one
+    // alignment, control (the one whose change asked for it, or nullptr) goes nearest the edge, the
+    // others by their position. rect is left as the part no aligned child took. Descendants that
+    // lay their children out otherwise override it.
+    virtual void AlignControls(TControl* control, TRect& rect);
+    // The client area may have changed size: lays the children out again when it did.
+    void ClientResized();
 
 private:
     friend class TControl;
     friend class ControlBridge;
+    // Lays the children out unless disabled, with control as in AlignControls.
+    void AlignControl(TControl* control);
     bool DispatchKey(QEvent* event);
     // Offers the key to every control inside, depth first, until one takes it.
     bool BroadcastDialogKey(uint16_t key, TShiftState shift);
@@ -269,6 +303,9 @@ private:
     std::vector<TControl*> controls_;
     bool tabStop_ = true;
     bool clickFocus_ = true;
+    int alignLevel_ = 0;
+    bool alignPending_ = false;
+    TPoint alignedSize_{-1, -1};  // the client size at the last layout
 };
 
 // A control without a window of its own in the class library (a label, a paint box); drawn by

@@ -5,6 +5,7 @@
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/QtConvert.h"
+#include "platform/ui/ThemeNotice.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -14,7 +15,7 @@
 
 namespace ui {
 
-// Window-level events of a form (the close box, showing and hiding).
+// Window-level events of a form (the close box, showing and hiding, theme changes).
 class FormWindowFilter : public QObject {
 public:
     explicit FormWindowFilter(TForm* form) : form_(form) {}
@@ -35,6 +36,10 @@ protected:
         case QEvent::Hide:
             if (!static_cast<QHideEvent*>(event)->spontaneous() && form_->OnHide)
                 Guarded([this] { form_->OnHide(form_); });
+            return false;
+        case QEvent::ThemeChange:
+        case QEvent::ApplicationPaletteChange:
+            Guarded([this] { NotifyThemeChanged(*form_); });
             return false;
         default:
             return false;
@@ -63,6 +68,7 @@ TForm::~TForm()
     if (Application().MainForm() == this)
         Application().SetMainForm(nullptr);
     window_->removeEventFilter(windowFilter_.get());
+    DisableAlign();  // nothing left to lay out
     // Children first (TWinControl does it too, but they need the window alive), then the window,
     // which takes the client widget with it.
     while (ControlCount() > 0)
@@ -128,6 +134,7 @@ void TForm::SetClientSize(int w, int h)
     else
         window_->resize(w, h + menuHeight);
     Widget()->resize(w, h);
+    ClientResized();  // a hidden window hears of its resize only when shown
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style)

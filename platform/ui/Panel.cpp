@@ -20,30 +20,45 @@ void TCustomPanel::SetBevelOuter(TBevelCut cut)
 {
     bevelOuter_ = cut;
     Invalidate();
+    Realign();
 }
 
 void TCustomPanel::SetBevelInner(TBevelCut cut)
 {
     bevelInner_ = cut;
     Invalidate();
+    Realign();
 }
 
 void TCustomPanel::SetBevelWidth(int width)
 {
     bevelWidth_ = width;
     Invalidate();
+    Realign();
 }
 
 void TCustomPanel::SetBorderWidth(int width)
 {
     borderWidth_ = std::max(width, 0);
     Invalidate();
+    Realign();
 }
 
 void TCustomPanel::SetBorderStyle(TBorderStyle style)
 {
     borderStyle_ = style;
     Invalidate();
+}
+
+void TCustomPanel::AdjustClientRect(TRect& rect)
+{
+    // Aligned children sit inside the border and the bevels.
+    const int inset = borderWidth_ + (bevelOuter_ != bvNone ? bevelWidth_ : 0)
+                      + (bevelInner_ != bvNone ? bevelWidth_ : 0);
+    rect.Left += inset;
+    rect.Top += inset;
+    rect.Right -= inset;
+    rect.Bottom -= inset;
 }
 
 // Draws one bevel of BevelWidth pixels on the edges of r and shrinks r to its inside.

@@ -25,6 +25,7 @@ public:
     void SetBorderWidth(int width);
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TBorderStyle style);
+    void AdjustClientRect(TRect& rect) override;
 
 protected:
     void Paint() override;
