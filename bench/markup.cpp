@@ -1,32 +1,47 @@
-// Timing of the mini-HTML renderer and the styled panel: measuring and drawing a 2 KB mark-up
-// text in a 300-pixel panel, a hover move over twenty hyperlinks (the hit test and the repaint),
-// the 100 000-character text (aim: under 100 ms, linear), and one collapse step's painting.
-#include <QImage>
-#include <QWidget>
+// Timing of the mini-HTML renderer and the styled panel: a 2 KB mark-up text measured and drawn in
+// a 300-pixel panel; a hover move over a panel with twenty hyperlinks through the panel's own mouse
+// handling (the hit test, the enter or exit and the repaint), against the 20 ms tick; the
+// 100 000-character text (aim: under 100 ms, linear); one collapse step's painting. Times are the
+// window thread's CPU time.
+//
+//     scripts/bench markup
+#include <QApplication>
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "controls/skinned/MarkupDraw.h"
 #include "controls/skinned/SkPanel.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Form.h"
-#include "tests/support/ChartTestApp.h"
+#include "platform/ui/Timer.h"
+#include "tests/support/UserInput.h"
 
 namespace {
 
 constexpr double TickMs = 20.0;
 constexpr double LongTextAimMs = 100.0;
 
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The median of the rounds in CPU time of the window thread, so that other work on a shared
+// machine does not count.
 double MedianMs(const std::function<void(int)>& run, int rounds)
 {
     std::vector<double> ms;
     for (int i = 0; i < rounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadCpuMs();
         run(i);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(ThreadCpuMs() - start);
     }
     std::sort(ms.begin(), ms.end());
     return ms[ms.size() / 2];
@@ -40,56 +55,104 @@ std::string Repeat(const std::string& piece, size_t length)
     return s;
 }
 
-} // namespace
+const char* Within(double ms, double aim) { return ms < aim ? "within" : "OVER"; }
 
-int main()
+TSkPanel* Panel(ui::TForm& form, const std::string& text)
 {
-    EnsureChartTestApp();
-    ui::TBitmap surface(300, 2000);
-    TMarkupParams p;
-    p.R = ui::Rect(0, 0, 300, 2000);
-    p.Text = Repeat("Some <B>bold</B> and <I>italic</I> words, <FONT color=\"clred\">a colour</FONT>, "
-                    "<A href=\"https://example.org\">a link</A><BR>",
-                    2048);
-    TMarkupResult out;
-    const double draw = MedianMs([&](int) { MarkupDrawEx(surface.Canvas(), p, out); }, 50);
-    TMarkupParams measure = p;
-    measure.CheckHeight = true;
-    const double measured = MedianMs([&](int) { MarkupDrawEx(surface.Canvas(), measure, out); }, 50);
-    std::printf("2 KB mark-up in 300 pixels: measure %.3f ms, draw %.3f ms\n", measured, draw);
-
-    ui::TForm form;
-    form.SetClientSize(320, 400);
     auto* panel = new TSkPanel(&form);
     panel->SetParent(&form);
     panel->SetBounds(0, 0, 300, 380);
-    panel->SetText(Repeat("<A href=\"https://example.org\">link</A> and text ", 20 * 40));
-    TMarkupParams hover = p;
-    hover.Text = panel->Text();
-    hover.R = ui::Rect(1, 1, 299, 379);
-    hover.CheckHotSpot = true;
-    const double move = MedianMs([&](int i) {
-        hover.X = 10 + i % 250;
-        hover.Y = 5 + (i * 7) % 300;
-        MarkupDrawEx(surface.Canvas(), hover, out);
-        panel->Widget()->grab();
-    }, 50);
-    std::printf("hover move over twenty links (hit test and repaint): %.3f ms, %s one %.0f ms tick\n", move,
-                move < TickMs ? "within" : "OVER", TickMs);
+    panel->SetText(text);
+    return panel;
+}
 
+// A point on each hyperlink and a point beside it on none, found with the panel's own hit test.
+std::vector<ui::TPoint> LinkAndPlainPoints(TSkPanel* panel)
+{
+    std::vector<ui::TPoint> points;
+    std::set<std::string> seen;
+    for (int y = 0; y < panel->Height(); y += 2)
+        for (int x = 0; x + 1 < panel->Width(); x += 2) {
+            const std::string href = panel->AnchorAt(x, y);
+            if (href.empty() || !seen.insert(href).second)
+                continue;
+            for (int off = x + 2; off < panel->Width(); off += 2)
+                if (panel->AnchorAt(off, y).empty()) {
+                    points.push_back({x + 2, y});
+                    points.push_back({off, y});
+                    break;
+                }
+        }
+    return points;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    static int argumentCount = argc;
+    ui::Application().Initialize(argumentCount, argv);
+    ui::TForm form;
+    form.SetClientSize(320, 400);
+    form.Show();
+    QApplication::processEvents();
+
+    const std::string twoKB = Repeat("Some <B>bold</B> and <I>italic</I> words, <FONT color=\"clred\">a colour</FONT>, "
+                                     "<A href=\"https://example.org\">a link</A><BR>",
+                                     2048);
+    TSkPanel* text = Panel(form, twoKB);
+    TMarkupParams measure;
+    measure.Text = twoKB;
+    measure.R = ui::Rect(0, 0, 300, 100000);
+    measure.CheckHeight = true;
+    TMarkupResult out;
+    const double measured = MedianMs([&](int) { MarkupDrawEx(text->Canvas(), measure, out); }, 50);
+    const double drawn = MedianMs([&](int) { text->Repaint(); }, 50);
+    std::printf("2 KB mark-up in a 300-pixel panel: measured %.3f ms, panel drawn %.3f ms (%s one %.0f ms tick)\n",
+                measured, drawn, Within(std::max(measured, drawn), TickMs), TickMs);
+    delete text;
+
+    std::string twenty;
+    for (int i = 1; i <= 20; ++i)
+        twenty += "<A href=\"https://example.org/" + std::to_string(i) + "\">link " + std::to_string(i) + "</A> and text ";
+    TSkPanel* links = Panel(form, twenty);
+    links->SetHover(true);
+    links->SetHoverFontColor(ui::clRed);
+    const std::vector<ui::TPoint> points = LinkAndPlainPoints(links);
+    const double move = MedianMs([&](int i) {
+        const ui::TPoint p = points[size_t(i) % points.size()];
+        test::MoveFree(links, p.X, p.Y);
+        links->Repaint();
+    }, 200);
+    std::printf("hover move over a panel with %zu links (hit test, enter or exit, repaint): %.3f ms, %s one %.0f ms tick\n",
+                points.size() / 2, move, Within(move, TickMs), TickMs);
+    delete links;
+
+    ui::TBitmap surface(300, 100);
     TMarkupParams longText = measure;
     longText.Text = Repeat("word <B>bold</B> ", 100000);
+    longText.Text.resize(100000);
     const double longMs = MedianMs([&](int) { MarkupDrawEx(surface.Canvas(), longText, out); }, 5);
     longText.Text.resize(50000);
     const double halfMs = MedianMs([&](int) { MarkupDrawEx(surface.Canvas(), longText, out); }, 5);
-    std::printf("100 000 characters measured: %.3f ms (%s the %.0f ms aim), 50 000: %.3f ms\n", longMs,
-                longMs < LongTextAimMs ? "within" : "OVER", LongTextAimMs, halfMs);
+    std::printf("100 000 characters measured: %.3f ms (%s the %.0f ms aim), 50 000: %.3f ms (ratio %.2f, 2 is linear)\n",
+                longMs, Within(longMs, LongTextAimMs), LongTextAimMs, halfMs, longMs / halfMs);
 
-    panel->Caption().SetVisible(true);
+    // The collapse animation in virtual time: each tick sets the new height, then the panel paints.
+    ui::VirtualClock& clock = ui::UseVirtualClock();
+    TSkPanel* collapsing = Panel(form, twoKB);
+    collapsing->Caption().SetVisible(true);
+    collapsing->Caption().SetText("<B>Caption</B> text");
+    collapsing->SetCollapsSteps(10);
     const double step = MedianMs([&](int i) {
-        panel->SetHeight(380 - (i % 10) * 30);
-        panel->Widget()->grab();
-    }, 30);
-    std::printf("one collapse step's painting: %.3f ms\n", step);
+        if (i % 10 == 0)
+            collapsing->SetCollaps(!collapsing->Collaps());
+        clock.Advance(collapsing->CollapsDelay());
+        collapsing->Repaint();
+    }, 100);
+    std::printf("one collapse step's painting: %.3f ms (%s one %d ms step)\n", step,
+                Within(step, collapsing->CollapsDelay()), collapsing->CollapsDelay());
+    delete collapsing;
+    ui::UseQtTimers();
     return 0;
 }

@@ -299,12 +299,22 @@ private:
             c_.Brush().SetColor(from);
     }
     int TextWidth(const std::string& s);
-    int GhHeight() { return c_.TextExtent("gh").Y; }
+    // The height of any text and the widths of a space and a "w" in the canvas's font, measured
+    // once for each font the text uses (the platform's measuring dominates long texts).
+    struct FontMetrics {
+        std::string name;
+        int height;
+        ui::TFontStyles style;
+        int textHeight, space, w;
+    };
+    const FontMetrics& Metrics();
+    int GhHeight() { return Metrics().textHeight; }
     bool InLine(const TRect& lr) const;
     void Commit(const LineHit& hit, const TRect& lr);
     TMarkupImage FindPicture(std::string_view tag, std::string_view name);
 
     TMarkupCanvas& c_;
+    std::vector<FontMetrics> metrics_;
     const TMarkupParams& p_;
     TMarkupResult& out_;
     std::string text_;
@@ -348,6 +358,16 @@ private:
     bool linkStartedHere_ = false;
     LineHit hit_;
 };
+
+const Renderer::FontMetrics& Renderer::Metrics()
+{
+    const ui::TFont& f = c_.Font();
+    for (const FontMetrics& m : metrics_)
+        if (m.height == f.Height() && m.style == f.Style() && m.name == f.Name())
+            return m;
+    metrics_.push_back({f.Name(), f.Height(), f.Style(), c_.TextExtent("gh").Y, TextWidth(" "), TextWidth("w")});
+    return metrics_.back();
+}
 
 // The whole run's width: the end ellipsis only shortens what is drawn.
 int Renderer::TextWidth(const std::string& s)
@@ -507,7 +527,7 @@ size_t Renderer::Line(size_t begin, size_t end, const TRect& lineRect, bool draw
                     lineWidth_ = before;
                     break;
                 }
-                trailing_ = run.back() == ' ' ? TextWidth(" ") : 0;
+                trailing_ = run.back() == ' ' ? Metrics().space : 0;
             }
             if (first_)
                 out_.StripVal += run;
@@ -544,7 +564,7 @@ size_t Renderer::Line(size_t begin, size_t end, const TRect& lineRect, bool draw
 // One run of text: measured (and hit-tested) or drawn, and added to the line.
 void Renderer::TextRun(const std::string& run)
 {
-    const int h = c_.TextExtent(run).Y;
+    const int h = Metrics().textHeight;
     if (link_.sub)
         descent_ = std::max(descent_, h / 4);
     if (link_.sup)
@@ -578,7 +598,7 @@ void Renderer::TextRun(const std::string& run)
         c_.Font().SetColor(color);
     }
     rr.Right = p_.WordWrap ? rr.Left + w : std::min(rr.Left + w, lineRect_.Right);
-    if (p_.WordWrap || rr.Left < lineRect_.Right - TextWidth("w"))
+    if (p_.WordWrap || rr.Left < lineRect_.Right - Metrics().w)
         c_.DrawText(run, rr, flags_ & ~ui::DT_EXTERNALLEADING);
     if (link_.inLink && counter_ - 1 == p_.FocusLink)
         out_.FocusAnchor = link_.href;
