@@ -4,9 +4,41 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 namespace ui {
 
+TChangeLink::~TChangeLink()
+{
+    if (sender_)
+        sender_->UnRegisterChanges(this);
+}
+
 TCustomImageList::TCustomImageList(TComponent* owner) : TComponent(owner) {}
+
+TCustomImageList::~TCustomImageList()
+{
+    for (TChangeLink* link : links_)
+        link->sender_ = nullptr;
+}
+
+void TCustomImageList::RegisterChanges(TChangeLink* link)
+{
+    if (link->sender_ == this)
+        return;
+    if (link->sender_)
+        link->sender_->UnRegisterChanges(link);
+    link->sender_ = this;
+    links_.push_back(link);
+}
+
+void TCustomImageList::UnRegisterChanges(TChangeLink* link)
+{
+    if (link->sender_ != this)
+        return;
+    link->sender_ = nullptr;
+    std::erase(links_, link);
+}
 
 void TCustomImageList::SetSize(int width, int height)
 {
@@ -86,6 +118,11 @@ void TCustomImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabl
 
 void TCustomImageList::Changed()
 {
+    // A link's handler may unregister or destroy links, its own among them.
+    const std::vector<TChangeLink*> links = links_;
+    for (TChangeLink* link : links)
+        if (std::find(links_.begin(), links_.end(), link) != links_.end() && link->OnChange)
+            link->OnChange(this);
     if (OnChange)
         OnChange(this);
 }

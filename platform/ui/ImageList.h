@@ -10,9 +10,28 @@
 
 namespace ui {
 
+class TCustomImageList;
+
+// A control's subscription to an image list's changes (RegisterChanges): OnChange runs after
+// every change of the list's size or pictures. It leaves the list when destroyed.
+class TChangeLink {
+public:
+    TChangeLink() = default;
+    TChangeLink(const TChangeLink&) = delete;
+    TChangeLink& operator=(const TChangeLink&) = delete;
+    ~TChangeLink();
+    TCustomImageList* Sender() const { return sender_; }
+    TNotifyEvent OnChange;
+
+private:
+    friend class TCustomImageList;
+    TCustomImageList* sender_ = nullptr;
+};
+
 class TCustomImageList : public TComponent {
 public:
     explicit TCustomImageList(TComponent* owner = nullptr);
+    ~TCustomImageList() override;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -28,6 +47,9 @@ public:
     void Draw(TCanvas& canvas, int x, int y, int index, bool enabled = true);
 
     TNotifyEvent OnChange;
+    // A link belongs to one list at a time: registering it elsewhere moves it.
+    void RegisterChanges(TChangeLink* link);
+    void UnRegisterChanges(TChangeLink* link);
 
 private:
     int AddPictures(TBitmap& image, bool masked, TColor maskColor);
@@ -35,6 +57,7 @@ private:
     int width_ = 16;
     int height_ = 16;
     std::vector<TGPImage> images_;
+    std::vector<TChangeLink*> links_;
 };
 
 class TImageList : public TCustomImageList {

@@ -136,4 +136,39 @@ TEST_F(ControlServicesTest, ImageListCutsMasksAndDrawsEnabledOrGreyed)
     EXPECT_EQ(list.Count(), 0);
 }
 
+TEST_F(ControlServicesTest, ImageListTellsItsChangeLinksOfEveryChangeUntilTheyLeave)
+{
+    int first = 0, second = 0;
+    auto list = std::make_unique<TImageList>();
+    TChangeLink a, b;
+    a.OnChange = [&](TObject* sender) { first += sender == list.get(); };
+    b.OnChange = [&](TObject*) { ++second; };
+    list->RegisterChanges(&a);
+    list->RegisterChanges(&b);
+    list->RegisterChanges(&a);  // once only
+    list->SetSize(4, 4);
+    TBitmap strip(8, 4);
+    list->Add(strip);
+    list->Clear();
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(second, 3);
+    {
+        TChangeLink gone;
+        list->RegisterChanges(&gone);
+    }  // leaves the list as it goes
+    list->UnRegisterChanges(&b);
+    // A link that leaves in its own handler is told no more, and the others still are.
+    a.OnChange = [&](TObject*) {
+        ++first;
+        list->UnRegisterChanges(&a);
+    };
+    list->Clear();
+    list->Clear();
+    EXPECT_EQ(first, 4);
+    EXPECT_EQ(second, 3);
+    list->RegisterChanges(&b);
+    list.reset();
+    EXPECT_EQ(b.Sender(), nullptr);  // the list went first: the link knows
+}
+
 } // namespace
