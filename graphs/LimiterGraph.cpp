@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "controls/framed/FrRadioButton.h"
 #include "graphs/ChartScale.h"
 #include "graphs/Routing.h"
 #include "model/ParamImages.h"
 #include "model/ValueTables.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/RadioButton.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr int ImageOffset = 2;    // the image lies at (2, 2) in the handles' gr
 // The output's radio button is checked and the title takes its texts.
 void ShowOutputTitle(int output)
 {
-    ui::TRadioButton* button = State().OutputButtons[size_t(output)];
+    TFrRadioButton* button = State().OutputButtons[size_t(output)];
     if (!button)
         return;
     button->SetChecked(true);

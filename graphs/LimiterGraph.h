@@ -8,9 +8,9 @@
 #include "graphs/GraphImage.h"
 #include "platform/ui/Graphics.h"
 
+class TFrRadioButton;
 namespace ui {
 class TControl;
-class TRadioButton;
 }
 
 constexpr ui::TArgb LimiterGridColour = 0xFFFFFFFF;
@@ -22,7 +22,7 @@ struct LimiterGraphState {
     ui::TControl* PImage1 = nullptr;    // threshold handle
     ui::TControl* PImage2 = nullptr;    // ratio handle
     ui::TControl* TitleCaptionText = nullptr;
-    std::array<ui::TRadioButton*, 8> OutputButtons{};  // the output radio buttons
+    std::array<TFrRadioButton*, 8> OutputButtons{};  // the output radio buttons
 };
 LimiterGraphState& LimiterGraph();
 void ResetLimiterGraph();

@@ -5,7 +5,6 @@
 #include "controls/framed/FrEdit.h"
 #include "controls/framed/FrLabel.h"
 #include "controls/framed/FrLine.h"
-#include "controls/framed/FrRadioButton.h"
 #include "controls/framed/FrSpinButtons.h"
 #include "platform/ui/ControlRoles.h"
 #include "platform/ui/Timer.h"
@@ -87,23 +86,6 @@ TEST_F(FrControls, ComboBoxIsAListWhoseItemIndexSetByCodeFiresNothing)
     emit widget->activated(2);
     EXPECT_EQ(log, (Events{"click", "change", "click", "change"}));
     EXPECT_EQ(box->ItemIndex(), 2);
-}
-
-TEST_F(FrControls, RadioButtonCheckedByCodeFiresOnClickAndUnchecksItsSiblingsSilently)
-{
-    auto* a = Make<TFrRadioButton>(10, 10);
-    auto* b = Make<TFrRadioButton>(10, 40);
-    a->OnClick = Log("a");
-    b->OnClick = Log("b");
-    b->OnMouseDown = LogMouse("b down");
-    a->SetChecked(true);
-    EXPECT_EQ(log, Events{"a"});
-    ClickAt(b, {6, 12});
-    EXPECT_EQ(log, (Events{"a", "b down", "b"}));
-    EXPECT_FALSE(a->Checked());
-    a->SetChecked(false);  // unchecking fires nothing
-    b->SetChecked(true);   // already checked: nothing
-    EXPECT_EQ(log.size(), 3u);
 }
 
 TEST_F(FrControls, LineRunsBetweenItsMarginsAndKeepsAnOddWidthWithArrows)

@@ -102,7 +102,7 @@ ChartFixture::ChartFixture()
     l.PImage2 = PImage2;
     l.TitleCaptionText = TitleCaptionText;
     for (int o = 0; o < 8; ++o) {
-        OutputButtons[o] = new ui::TRadioButton(nullptr);
+        OutputButtons[o] = new TFrRadioButton(nullptr);
         OutputButtons[o]->SetParent(LimiterForm.get());
         OutputButtons[o]->SetCaption("Out " + std::to_string(o + 1));
         OutputButtons[o]->SetHint("输出 " + std::to_string(o + 1));
@@ -208,7 +208,7 @@ ChartFixture::GraphRecord ChartFixture::RecordGraphState() const
     const ui::TControl* handles[] = {PImage1, PImage2, TitleCaptionText};
     r["limiter handles"] = ControlsRecord(handles);
     Append(r["limiter handles"], &LimiterGraph().CurrentLimiterChannel, 1);
-    for (const ui::TRadioButton* b : OutputButtons)
+    for (const TFrRadioButton* b : OutputButtons)
         r["limiter handles"].push_back(double(b->Checked()));
     return r;
 }

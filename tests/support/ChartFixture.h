@@ -12,7 +12,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RadioButton.h"
+#include "controls/framed/FrRadioButton.h"
 #include "platform/ui/StaticText.h"
 
 struct ChartWindow {
@@ -61,5 +61,5 @@ protected:
     ui::TLabel* PImage1 = nullptr;
     ui::TLabel* PImage2 = nullptr;
     ui::TLabel* TitleCaptionText = nullptr;
-    ui::TRadioButton* OutputButtons[8]{};
+    TFrRadioButton* OutputButtons[8]{};
 };
