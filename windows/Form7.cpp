@@ -24,7 +24,7 @@ constexpr double PixelsPer10Db = ImageSize / 6.0;
 
 // The rows: captions above, one row per output.
 constexpr int HeaderTop = 42, FirstRowTop = 66, RowStep = 29;
-constexpr int RadioLeft = 316, RadioWidth = 76;
+constexpr int RadioLeft = 316, RadioWidth = 76, RadioHeight = 15;
 constexpr int ColumnLeft = 396, ColumnStep = 86, EditWidth = 80, EditHeight = 21;
 constexpr int PassLeft = 742, PassWidth = 40;
 
@@ -130,7 +130,12 @@ void TForm7::CreateOutputRows()
     for (int o = 0; o < 8; ++o) {
         const int n = o + 1;
         const int top = FirstRowTop + o * RowStep;
-        auto* radio = Place<TFrRadioButton>(this, this, Numbered("FrRadioButton", n), RadioLeft, top, RadioWidth, 21);
+        // Centred on the row's edits; over the window's picture, the caption wrapping in its own width.
+        auto* radio = Place<TFrRadioButton>(this, this, Numbered("FrRadioButton", n), RadioLeft,
+                                            top + (EditHeight - RadioHeight) / 2, RadioWidth, RadioHeight);
+        radio->SetAutoSize(false);
+        radio->SetTransparent(true);
+        radio->SetWordWrap(true);
         Bilingual(radio, Numbered("输出 ", n), Numbered("Out ", n));
         radio->SetTag(4 + n);
         *radios[o] = radio;

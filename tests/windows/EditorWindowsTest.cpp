@@ -6,6 +6,7 @@
 #include "windows/Layout.h"
 
 #include "controls/framed/FrGroupBox.h"
+#include "controls/framed/FrRadioButton.h"
 #include "controls/skinned/SkGroupBox.h"
 #include "graphs/ChartFrame.h"
 #include "model/ValueKinds.h"
@@ -378,8 +379,17 @@ TEST_F(EditorWindows, TheLimiterHandsItsGraphControlsToTheGraphAndOpensOnOutputE
     EXPECT_EQ(form.PImage1->Width(), 12);
     EXPECT_EQ(form.PImage2->Tag(), 1);
     EXPECT_TRUE(form.FrRadioButton8->Checked());
-    for (int n = 1; n <= 8; ++n)
-        EXPECT_EQ(dynamic_cast<ui::TControl*>(form.FindComponent(N("FrRadioButton", n)))->Tag(), 4 + n);
+    for (int n = 1; n <= 8; ++n) {
+        auto* radio = dynamic_cast<TFrRadioButton*>(form.FindComponent(N("FrRadioButton", n)));
+        ASSERT_NE(radio, nullptr);
+        EXPECT_EQ(radio->Tag(), 4 + n);
+        // Over the window's picture, 15 high whatever the caption, which wraps.
+        EXPECT_TRUE(radio->Transparent());
+        EXPECT_EQ(radio->Height(), 15);
+        EXPECT_EQ(radio->Width(), 76);
+        EXPECT_TRUE(radio->WordWrap());
+        EXPECT_FALSE(radio->AutoSize());
+    }
 
     // Output 3 with threshold 0 (-25 dBu): the knee handle at (63 - 6 + 2, 190 - 6 + 2), output 3's
     // button checked and its texts in the title.
