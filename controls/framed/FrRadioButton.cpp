@@ -89,7 +89,9 @@ bool TFrRadioButton::DialogKey(uint16_t key, ui::TShiftState shift)
         SetFocus();
         return true;
     }
-    if (key == ui::VK_DOWN && shift == 0) {
+    // Down reaches every control of the form: only the focused radio button takes it, or it would
+    // click the form's first radio button whatever has the focus.
+    if (key == ui::VK_DOWN && shift == 0 && Focused()) {
         Click();
         return true;
     }

@@ -109,6 +109,13 @@ bool MovesBetweenControls(const QFocusEvent& e)
     return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason;
 }
 
+// Keys the focused control left unused that the form offers to its controls: Alt with a
+// character (an accelerator) and a plain Down (a focused radio button's click).
+bool OffersAsDialogKey(uint16_t key, TShiftState shift)
+{
+    return (shift & ssAlt) || (key == VK_DOWN && shift == 0);
+}
+
 } // namespace
 
 // ---- TControl ----
@@ -712,7 +719,7 @@ bool TWinControl::DispatchKey(QEvent* event)
                 KeyDown(key, shift);
             consumed = key == 0;
         }
-        if (!consumed && key != 0 && (shift & ssAlt) && form)
+        if (!consumed && key != 0 && OffersAsDialogKey(key, shift) && form)
             consumed = static_cast<TWinControl*>(form)->BroadcastDialogKey(key, shift);
         const QList<uint> chars = consumed ? QList<uint>() : ke->text().toUcs4();
         if (!chars.isEmpty()) {

@@ -194,8 +194,8 @@ protected:
     // A button's release: MouseUp, then Click when click (the left button went down on the
     // control and comes up inside it). Controls that click before their mouse-up override it.
     virtual void MouseRelease(TMouseButton button, TShiftState shift, int x, int y, bool click);
-    // A key pressed with Alt anywhere in the form, offered to its controls until one takes it
-    // (an accelerator of its caption): true when taken.
+    // A key that the focused control left unused, offered to the form's controls until one takes
+    // it: Alt with a character (an accelerator of a caption) or a plain Down. True when taken.
     virtual bool DialogKey(uint16_t key, TShiftState shift);
     virtual void MouseMove(TShiftState shift, int x, int y);
     virtual void DblClick();

@@ -151,6 +151,16 @@ TEST_F(FrRadioButtonTest, DownClicksTheFocusedRadioAndTheAcceleratorFocusesAndCh
     log.clear();
     test::Key(form.get(), Qt::Key_Down);
     EXPECT_EQ(log, Events{"a"});
+    test::Key(form.get(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(log, Events{"a"});
+    // From another control, used by it or not, Down clicks no radio button.
+    auto* edit = Make<ui::TEdit>(10, 60, 80, 20);
+    for (const bool used : {false, true}) {
+        edit->OnKeyDown = [used](ui::TObject*, uint16_t& key, ui::TShiftState) { key = used ? 0 : key; };
+        test::Focus(edit);
+        test::Key(form.get(), Qt::Key_Down);
+        EXPECT_EQ(log, Events{"a"});
+    }
     test::Key(form.get(), Qt::Key_B, Qt::AltModifier);
     EXPECT_TRUE(b->Focused());
     EXPECT_TRUE(b->Checked());
