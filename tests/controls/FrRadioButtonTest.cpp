@@ -161,6 +161,7 @@ TEST_F(FrRadioButtonTest, DownClicksTheFocusedRadioAndTheAcceleratorFocusesAndCh
         test::Key(form.get(), Qt::Key_Down);
         EXPECT_EQ(log, Events{"a"});
     }
+    edit->OnKeyDown = nullptr;
     test::Key(form.get(), Qt::Key_B, Qt::AltModifier);
     EXPECT_TRUE(b->Focused());
     EXPECT_TRUE(b->Checked());
