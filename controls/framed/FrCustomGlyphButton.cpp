@@ -17,8 +17,7 @@ TFrCustomGlyphButton::TFrCustomGlyphButton(ui::TComponent* owner, int imageCount
 
 TFrCustomGlyphButton::~TFrCustomGlyphButton()
 {
-    if (frameController_)
-        frameController_->RemoveControl(this);
+    SetFrameController(nullptr);
 }
 
 void TFrCustomGlyphButton::SetAutoSize(bool value)
@@ -38,13 +37,7 @@ void TFrCustomGlyphButton::SetWordWrap(bool value)
 
 void TFrCustomGlyphButton::SetFrameController(TFrFrameController* controller)
 {
-    if (controller == frameController_)
-        return;
-    if (frameController_)
-        frameController_->RemoveControl(this);
-    frameController_ = controller;
-    if (controller)
-        controller->AddControl(this);
+    ChangeFrameController(frameController_, controller, this);
 }
 
 // The controller's field colour is the glyph's ground.

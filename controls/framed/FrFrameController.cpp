@@ -11,6 +11,17 @@ TFrFrameController::~TFrFrameController()
         c->FrameControllerGone();
 }
 
+void ChangeFrameController(TFrFrameController*& field, TFrFrameController* controller, IFrFrameControlled* control)
+{
+    if (controller == field)
+        return;
+    if (field)
+        field->RemoveControl(control);
+    field = controller;
+    if (controller)
+        controller->AddControl(control);
+}
+
 void TFrFrameController::AddControl(IFrFrameControlled* control)
 {
     if (!control || std::find(controls_.begin(), controls_.end(), control) != controls_.end())

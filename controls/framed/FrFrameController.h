@@ -36,6 +36,10 @@ public:
     virtual void FrameControllerGone() = 0;
 };
 
+// A control's FrameController write accessor: control leaves the controller in field (if any)
+// and joins controller (if any), which field then holds.
+void ChangeFrameController(TFrFrameController*& field, TFrFrameController* controller, IFrFrameControlled* control);
+
 class TFrFrameController : public ui::TComponent {
 public:
     explicit TFrFrameController(ui::TComponent* owner = nullptr);

@@ -122,13 +122,7 @@ void TFrLabel::MouseLeave()
 
 void TFrLabel::SetFrameController(TFrFrameController* controller)
 {
-    if (controller == frameController_)
-        return;
-    if (frameController_)
-        frameController_->RemoveControl(this);
-    frameController_ = controller;
-    if (controller)
-        controller->AddControl(this);
+    ChangeFrameController(frameController_, controller, this);
 }
 
 void TFrLabel::UpdateFrameControllerProperty(const TFrFrameController& c, TFrFrameControllerProperty p)

@@ -2,6 +2,7 @@
 // ReadOnly for the whole group, the tab stop, the size it fits to its caption, and its painting:
 // the classic glyph, the smoothed edge over the parent, the flat hot glyph, custom cells,
 // caption and focus rectangle.
+#include "controls/framed/FrFrameController.h"
 #include "controls/framed/FrPainters.h"
 #include "controls/framed/FrRadioButton.h"
 #include "platform/ui/Edit.h"
@@ -487,6 +488,28 @@ TEST_F(FrRadioButtonTest, CustomGlyphsSetTheGlyphSizeAndLeaveTheirMaskColourOut)
     EXPECT_FALSE(r->UseCustomGlyphs());
     EXPECT_EQ(r->GlyphRect(), ui::Bounds(0, 2, 13, 13));
     EXPECT_EQ(r->Width(), textWidth + 2 + 13 + 4);
+}
+
+TEST_F(FrRadioButtonTest, AFrameControllerSetsTheGlyphsColoursUntilEitherGoes)
+{
+    auto controller = std::make_unique<TFrFrameController>();
+    controller->SetColor(ui::clYellow);
+    controller->SetFrameColor(ui::clRed);
+    auto* r = Make<TFrRadioButton>(10, 10, 120, 17);
+    auto* gone = Make<TFrRadioButton>(10, 40, 120, 17);
+    r->SetFrameController(controller.get());
+    gone->SetFrameController(controller.get());
+    EXPECT_EQ(r->FillColor(), ui::clYellow);  // the field colour is the glyph's ground
+    EXPECT_EQ(r->FrameColor(), ui::clRed);
+    r->SetFrameControllerNotifications(FrameNotificationBit(fcpFrameColor));
+    controller->SetColor(ui::clAqua);
+    controller->SetFrameColor(ui::clBlue);
+    EXPECT_EQ(r->FillColor(), ui::clYellow);
+    EXPECT_EQ(r->FrameColor(), ui::clBlue);
+    delete gone;  // leaves the controller
+    controller->SetFrameColor(ui::clGreen);
+    controller.reset();
+    EXPECT_EQ(r->FrameController(), nullptr);
 }
 
 } // namespace
