@@ -225,8 +225,11 @@ void DrawCaptionShade(ui::TCanvas& canvas, ui::TRect r, TPanelCaption& caption, 
                       int panelWidth, int panelHeight)
 {
     const TShadeType type = caption.ShadeType();
-    if (type == stXPCaption && ui::ThemesEnabled())
+    if (type == stXPCaption && ui::ThemesEnabled()) {
+        ui::Themes().DrawElement(canvas, {ui::tcWindow, ui::WP_CAPTION, 1},
+                                 ui::Rect(r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1));
         return;
+    }
     if (type == stBitmap || type == stBitmapRStretch || type == stBitmapLStretch) {
         if (!caption.Background().Empty())
             DrawCaptionBitmap(canvas, r, caption, panelWidth, panelHeight);

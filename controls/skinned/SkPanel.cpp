@@ -9,6 +9,7 @@
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/HintWindow.h"
 #include "platform/ui/IniStore.h"
+#include "platform/ui/Redraw.h"
 #include "platform/ui/Timer.h"
 
 using namespace SkPanel;
@@ -50,6 +51,14 @@ void TCustomSkPanel::SetBackground(ui::TBitmap& picture)
 {
     background_.Assign(&picture);
     Invalidate();
+}
+
+void TCustomSkPanel::SuspendRedraw() { ui::SetRedraw(*this, false); }
+
+void TCustomSkPanel::ResumeRedraw()
+{
+    ui::SetRedraw(*this, true);
+    Repaint();
 }
 
 void TCustomSkPanel::UpdateShade()

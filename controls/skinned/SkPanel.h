@@ -32,6 +32,10 @@ using TPanelPaintEvent = std::function<void(ui::TObject* Sender, ui::TCanvas& Ca
 
 class TCustomSkPanel : public ui::TCustomPanel {
 public:
+    // What the mouse is over for moving and sizing: the caption strip that moves the panel, its
+    // sizing corner and edges, or the inside.
+    enum class TFrameHit { Client, Caption, BottomRight, Bottom, Right };
+
     explicit TCustomSkPanel(ui::TComponent* owner = nullptr);
     ~TCustomSkPanel() override;
 
@@ -47,6 +51,9 @@ public:
     virtual void SetStyler(TSkPanelStyler* styler);
     void Loaded() override;
     void SetBounds(int left, int top, int width, int height) override;
+    // Stops and restarts the panel's painting while many changes are made (ResumeRedraw repaints).
+    void SuspendRedraw();
+    void ResumeRedraw();
 
     std::string Text() const { return ui::TCustomPanel::Text(); }
     void SetText(const std::string& text) { ui::TCustomPanel::SetText(text); }
@@ -96,7 +103,7 @@ public:
     int LineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(int v) { Store(lineSpacing_, v); }
     ui::TCustomImageList* Images() const { return images_; }
-    void SetImages(ui::TCustomImageList* v) { Store(images_, v); }
+    void SetImages(ui::TCustomImageList* v);
     bool Hover() const { return hover_; }
     void SetHover(bool v) { hover_ = v; }
     ui::TColor HoverColor() const { return hoverColor_; }
@@ -128,7 +135,7 @@ public:
     bool Buffered() const { return buffered_; }
     void SetBuffered(bool v) { buffered_ = v; }
     TPictureContainer* PictureContainer() const { return pictureContainer_; }
-    void SetPictureContainer(TPictureContainer* v) { pictureContainer_ = v; }
+    void SetPictureContainer(TPictureContainer* v);
     bool Collaps() const { return collaps_; }
     void SetCollaps(bool v);
     // The expanded height (width with a left caption).
@@ -163,9 +170,11 @@ protected:
     void TextChanged() override;
     void MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
     void MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
+    void MouseRelease(ui::TMouseButton button, ui::TShiftState shift, int x, int y, bool click) override;
     void MouseMove(ui::TShiftState shift, int x, int y) override;
     void MouseLeave() override;
     void DblClick() override;
+    TFrameHit FrameHitTest(int x, int y);
     // The rectangle the body text is laid out in, as painted and hit-tested.
     ui::TRect TextArea();
     TMarkupParams BodyParams(const ui::TRect& r);
@@ -192,23 +201,46 @@ private:
         if (field != v)
             Store(field, v);
     }
+    // Points a reference at another component, which tells the panel when it goes.
+    template <class T>
+    void Follow(T*& field, T* v)
+    {
+        if (field)
+            field->RemoveFreeNotification(this);
+        field = v;
+        if (field)
+            field->FreeNotification(this);
+    }
     void PaintBackgroundPicture(ui::TCanvas& c, const ui::TRect& r);
     void PaintStatusBar(ui::TCanvas& c);
     void PaintSizeGrip(ui::TCanvas& c);
     void PaintCaptionBar(ui::TCanvas& c);
     void PaintCaptionButtons(ui::TCanvas& c, ui::TRect r);
+    bool ThemedButtons() const;
+    void PastButton(ui::TRect& r, int size) const;
     void CollapseStep();
     void FinishCollapse();
     void EndCollapse();
     void HideChildren();
     void ShowChildren();
-    ui::TRect ButtonArea(const ui::TRect& r) const;
+    struct ButtonAreas {
+        ui::TRect close, minMax;
+    };
+    int MouseButtonSize(bool moveSize) const;
+    ui::TRect ButtonArea(const ui::TRect& r, int s) const;
+    ButtonAreas MouseButtonAreas() const;
     ui::TRect CaptionArea(const ui::TRect& r) const;
+    void TrackHotButtons(int x, int y);
+    bool InMoveStrip(int x, int y) const;
+    bool BeginMoveSize(int x, int y);
+    void MoveSizeTo(ui::TPoint screen);
+    void EndMoveSize();
     bool AnyBevel() const { return BevelOuter() != ui::bvNone || BevelInner() != ui::bvNone; }
     void SaveBounds();
     void RestoreBounds();
     void CaptionChanged();
     bool InCaptionStrip(int x, int y) const;
+    void HoverLinks(int x, int y);
     void HoverAnchorAt(const std::string& href, bool body);
     void RepaintAnchor(const ui::TRect& r);
     void ShowAnchorHint();
@@ -268,6 +300,9 @@ private:
     std::unique_ptr<ui::TTimer> collapseTimer_;
     int collapseStep_ = 0, collapseTarget_ = 0, stepsLeft_ = 0;
     ui::TPoint lastPress_;
+    TFrameHit moveSize_ = TFrameHit::Client;
+    ui::TPoint movePress_;
+    ui::TRect moveStart_;
     // False once the panel is gone, for the call that destroys it after its close button.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

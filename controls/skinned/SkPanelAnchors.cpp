@@ -45,9 +45,9 @@ std::string TCustomSkPanel::AnchorAt(int x, int y, ui::TRect* anchorRect)
     return hit ? out.AnchorVal : std::string();
 }
 
-void TCustomSkPanel::MouseMove(ui::TShiftState shift, int x, int y)
+// The hover state of the caption's and the body's hyperlinks at a move of the mouse.
+void TCustomSkPanel::HoverLinks(int x, int y)
 {
-    ui::TCustomPanel::MouseMove(shift, x, y);
     lastMove_ = {x, y};
     const std::string href = AnchorAt(x, y);
     if (InCaptionStrip(x, y)) {
@@ -121,6 +121,10 @@ void TCustomSkPanel::HoverAnchorAt(const std::string& href, bool body)
 void TCustomSkPanel::MouseLeave()
 {
     CancelAnchorHint();
+    if (closeHot_ || minMaxHot_) {
+        closeHot_ = minMaxHot_ = false;
+        Invalidate();
+    }
     if (hoverAnchor_ >= 0) {
         hoverAnchor_ = -1;
         if (hover_)

@@ -3,6 +3,7 @@
 
 #include "controls/skinned/SkPanel.h"
 #include "platform/ui/QueuedCall.h"
+#include "platform/ui/Themes.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/UrlOpener.h"
 
@@ -10,7 +11,8 @@ using namespace SkPanel;
 
 namespace {
 
-constexpr int ButtonSize = 12;
+// Lines buttons take 12 pixels of the bar, themed ones a 14-pixel cell.
+constexpr int LinesSize = 12, ThemedCell = 14;
 
 void Segment(ui::TCanvas& c, int x1, int y1, int x2, int y2)
 {
@@ -20,79 +22,95 @@ void Segment(ui::TCanvas& c, int x1, int y1, int x2, int y2)
 
 } // namespace
 
-// The close button, then the min/max button, each as a glyph when it has one, else as lines;
-// r moves past each button drawn.
+bool TCustomSkPanel::ThemedButtons() const
+{
+    return caption_->ShadeType() == stXPCaption && ui::ThemesEnabled();
+}
+
+// Moves r past a button of the given size at the button side.
+void TCustomSkPanel::PastButton(ui::TRect& r, int size) const
+{
+    const bool right = caption_->ButtonPosition() == cbpRight;
+    if (caption_->Position() == cpTop)
+        (right ? r.Right : r.Left) += right ? -size : size;
+    else
+        (right ? r.Top : r.Bottom) += right ? size : -size;
+}
+
+// The close button, then the min/max button, each themed, as a glyph or as lines; r moves past
+// each button drawn.
 void TCustomSkPanel::PaintCaptionButtons(ui::TCanvas& c, ui::TRect r)
 {
     const bool top = caption_->Position() == cpTop;
     const bool right = caption_->ButtonPosition() == cbpRight;
-    auto place = [&](ui::TBitmap* glyph, const std::function<void(int l, int t, int r, int b)>& lines) {
-        if (glyph && !glyph->Empty()) {
-            const int w = glyph->Width(), h = glyph->Height();
-            if (top && right) {
-                c.Draw(r.Right - w, r.Top + 2, *glyph);
-                r.Right -= w;
-            } else if (top) {
-                c.Draw(r.Left, r.Top + 2, *glyph);
-                r.Left += w;
-            } else if (right) {
-                c.Draw(r.Left + 2, r.Top, *glyph);
-                r.Top += h;
-            } else {
-                c.Draw(r.Left + 2, r.Bottom - h, *glyph);
-                r.Bottom -= h;
-            }
-            return;
-        }
-        lines(r.Left, r.Top, r.Right, r.Bottom);
-        if (top && right)
-            r.Right -= ButtonSize;
-        else if (top)
-            r.Left += ButtonSize;
-        else if (right)
-            r.Top += ButtonSize;
+    auto themed = [&](int part) {
+        const ui::TRect cell = top ? (right ? ui::Rect(r.Right - 16, r.Top + 4, r.Right - 2, r.Top + 18)
+                                            : ui::Rect(r.Left + 2, r.Top + 4, r.Left + 16, r.Top + 18))
+                                   : (right ? ui::Rect(r.Left + 4, r.Top + 2, r.Left + 18, r.Top + 16)
+                                            : ui::Rect(r.Left + 4, r.Bottom - 16, r.Left + 18, r.Bottom - 2));
+        ui::Themes().DrawElement(c, {ui::tcWindow, part, 1}, cell);
+        PastButton(r, ThemedCell);
+    };
+    auto glyph = [&](ui::TBitmap& g) {
+        const int w = g.Width(), h = g.Height();
+        if (top)
+            c.Draw(right ? r.Right - w : r.Left, r.Top + 2, g);
         else
-            r.Bottom -= ButtonSize;
+            c.Draw(r.Left + 2, right ? r.Top : r.Bottom - h, g);
+        PastButton(r, top ? w : h);
+    };
+    auto lines = [&](const std::function<void(int l, int t, int r, int b)>& draw) {
+        draw(r.Left, r.Top, r.Right, r.Bottom);
+        PastButton(r, LinesSize);
     };
     if (caption_->CloseButton()) {
         const bool glyphs = !caption_->CloseMinGlyph().Empty() && !caption_->CloseMaxGlyph().Empty();
-        ui::TBitmap* glyph = glyphs ? (collaps_ ? &caption_->CloseMinGlyph() : &caption_->CloseMaxGlyph()) : nullptr;
         const ui::TColor hoverColor = caption_->CloseButtonHoverColor();
         c.Pen().SetColor(closeHot_ && hoverColor != ui::clNone ? hoverColor : caption_->CloseButtonColor());
         c.Pen().SetWidth(2);
-        place(glyph, [&](int l, int t, int rr, int b) {
-            if (top && right) {
-                Segment(c, rr - 10, t + 4, rr - 4, t + 10);
-                Segment(c, rr - 4, t + 4, rr - 10, t + 10);
-            } else if (top || right) {
-                Segment(c, l + 4, t + 4, l + 10, t + 10);
-                Segment(c, l + 10, t + 4, l + 4, t + 10);
-            } else {
-                Segment(c, l + 4, b - 4, l + 10, b - 10);
-                Segment(c, l + 10, b - 4, l + 4, b - 10);
-            }
-        });
+        if (ThemedButtons())
+            themed(ui::WP_CLOSEBUTTON);
+        else if (glyphs)
+            glyph(collaps_ ? caption_->CloseMinGlyph() : caption_->CloseMaxGlyph());
+        else
+            lines([&](int l, int t, int rr, int b) {
+                if (top && right) {
+                    Segment(c, rr - 10, t + 4, rr - 4, t + 10);
+                    Segment(c, rr - 4, t + 4, rr - 10, t + 10);
+                } else if (top || right) {
+                    Segment(c, l + 4, t + 4, l + 10, t + 10);
+                    Segment(c, l + 10, t + 4, l + 4, t + 10);
+                } else {
+                    Segment(c, l + 4, b - 4, l + 10, b - 10);
+                    Segment(c, l + 10, b - 4, l + 4, b - 10);
+                }
+            });
         c.Pen().SetWidth(1);
     }
     if (caption_->MinMaxButton()) {
-        ui::TBitmap* glyph = collaps_ ? &caption_->MaxGlyph() : &caption_->MinGlyph();
+        ui::TBitmap& g = collaps_ ? caption_->MaxGlyph() : caption_->MinGlyph();
         const ui::TColor hoverColor = caption_->MinMaxButtonHoverColor();
         const ui::TColor color = minMaxHot_ && hoverColor != ui::clNone ? hoverColor : caption_->MinMaxButtonColor();
         c.Pen().SetColor(color);
         c.Brush().SetColor(color);
-        place(glyph, [&](int l, int t, int rr, int b) {
-            const bool down = collaps_;
-            ui::TPoint p[3];
-            if (top && right)
-                p[0] = {rr - 10, t + (down ? 5 : 8)}, p[1] = {rr - 4, t + (down ? 5 : 8)}, p[2] = {rr - 7, t + (down ? 8 : 5)};
-            else if (top)
-                p[0] = {l + 4, t + (down ? 5 : 8)}, p[1] = {l + 10, t + (down ? 5 : 8)}, p[2] = {l + 7, t + (down ? 8 : 5)};
-            else if (right)
-                p[0] = {l + (down ? 5 : 8), t + 10}, p[1] = {l + (down ? 5 : 8), t + 4}, p[2] = {l + (down ? 8 : 5), t + 7};
-            else
-                p[0] = {l + (down ? 5 : 8), b - 4}, p[1] = {l + (down ? 5 : 8), b - 10}, p[2] = {l + (down ? 8 : 5), b - 7};
-            c.Polygon(p, 3);
-        });
+        if (ThemedButtons())
+            themed(collaps_ ? ui::WP_MAXBUTTON : ui::WP_MINBUTTON);
+        else if (!g.Empty())
+            glyph(g);
+        else
+            lines([&](int l, int t, int rr, int b) {
+                const bool down = collaps_;
+                ui::TPoint p[3];
+                if (top && right)
+                    p[0] = {rr - 10, t + (down ? 5 : 8)}, p[1] = {rr - 4, t + (down ? 5 : 8)}, p[2] = {rr - 7, t + (down ? 8 : 5)};
+                else if (top)
+                    p[0] = {l + 4, t + (down ? 5 : 8)}, p[1] = {l + 10, t + (down ? 5 : 8)}, p[2] = {l + 7, t + (down ? 8 : 5)};
+                else if (right)
+                    p[0] = {l + (down ? 5 : 8), t + 10}, p[1] = {l + (down ? 5 : 8), t + 4}, p[2] = {l + (down ? 8 : 5), t + 7};
+                else
+                    p[0] = {l + (down ? 5 : 8), b - 4}, p[1] = {l + (down ? 5 : 8), b - 10}, p[2] = {l + (down ? 8 : 5), b - 7};
+                c.Polygon(p, 3);
+            });
     }
 }
 
@@ -199,16 +217,42 @@ void TCustomSkPanel::ShowChildren()
 
 // ---- clicks on the caption bar ----
 
-// The square of a caption button at the button side of r.
-ui::TRect TCustomSkPanel::ButtonArea(const ui::TRect& r) const
+// The width of a caption button for the mouse: 12 for lines, the close glyph's, then the min/max
+// glyph's (MaxGlyph for clicks, MinGlyph for the move and size hit test), 16 when themed.
+int TCustomSkPanel::MouseButtonSize(bool moveSize) const
 {
-    const int s = ButtonSize;
+    int s = LinesSize;
+    if (!caption_->CloseMinGlyph().Empty() && !caption_->CloseMaxGlyph().Empty())
+        s = caption_->CloseMinGlyph().Width();
+    if (!caption_->MaxGlyph().Empty() && !caption_->MinGlyph().Empty())
+        s = (moveSize ? caption_->MinGlyph() : caption_->MaxGlyph()).Width();
+    if (ThemedButtons())
+        s = 16;
+    return s;
+}
+
+// The square of a caption button at the button side of r.
+ui::TRect TCustomSkPanel::ButtonArea(const ui::TRect& r, int s) const
+{
     const bool top = caption_->Position() == cpTop;
     if (caption_->ButtonPosition() == cbpRight)
         return top ? ui::Rect(r.Right - 2 - s, r.Top + 2, r.Right - 2, r.Top + 2 + s)
                    : ui::Rect(r.Left + 2, r.Top + 2, r.Left + 2 + s, r.Top + 2 + s);
     return top ? ui::Rect(r.Left + 2, r.Top + 2, r.Left + 2 + s, r.Top + 2 + s)
                : ui::Rect(r.Left + 2, r.Bottom - 2 - s, r.Left + 2 + s, r.Bottom - 2);
+}
+
+// The close and min/max squares, placed from the edges of the bar as it is painted.
+TCustomSkPanel::ButtonAreas TCustomSkPanel::MouseButtonAreas() const
+{
+    ui::TRect r = CaptionBarRect();
+    const int s = MouseButtonSize(false);
+    ButtonAreas areas;
+    areas.close = ButtonArea(r, s);
+    if (caption_->CloseButton())
+        PastButton(r, s);
+    areas.minMax = ButtonArea(r, s);
+    return areas;
 }
 
 ui::TRect TCustomSkPanel::CaptionArea(const ui::TRect& r) const
@@ -226,9 +270,9 @@ void TCustomSkPanel::MouseUp(ui::TMouseButton button, ui::TShiftState shift, int
     ui::TCustomPanel::MouseUp(button, shift, x, y);
     if (!caption_->Visible())
         return;
-    ui::TRect r = ClientRect();
     bool toggle = caption_->MinMaxCaption();
-    if (caption_->CloseButton() && Inside(ButtonArea(r), x, y)) {
+    const ButtonAreas areas = MouseButtonAreas();
+    if (caption_->CloseButton() && Inside(areas.close, x, y)) {
         SetVisible(false);
         if (OnClose)
             OnClose(this);
@@ -240,17 +284,13 @@ void TCustomSkPanel::MouseUp(ui::TMouseButton button, ui::TShiftState shift, int
             });
         return;
     }
-    const bool top = caption_->Position() == cpTop, right = caption_->ButtonPosition() == cbpRight;
-    if (caption_->CloseButton()) {
-        if (top)
-            (right ? r.Right : r.Left) += right ? -ButtonSize : ButtonSize;
-        else
-            (right ? r.Top : r.Bottom) += right ? ButtonSize : -ButtonSize;
-    }
-    if (caption_->MinMaxButton() && Inside(ButtonArea(r), x, y)) {
+    if (caption_->MinMaxButton() && Inside(areas.minMax, x, y)) {
         toggle = false;
         SetCollaps(!collaps_);
     }
+    ui::TRect r = ClientRect();
+    if (caption_->CloseButton())
+        PastButton(r, MouseButtonSize(false));
     if (Inside(CaptionArea(r), x, y)) {
         if (toggle)
             SetCollaps(!collaps_);
@@ -259,11 +299,30 @@ void TCustomSkPanel::MouseUp(ui::TMouseButton button, ui::TShiftState shift, int
     }
 }
 
+// Hover colours mark the button under the mouse; without one the button stays as it is.
+void TCustomSkPanel::TrackHotButtons(int x, int y)
+{
+    if (!caption_->Visible())
+        return;
+    const ButtonAreas areas = MouseButtonAreas();
+    auto track = [&](bool& hot, bool shown, ui::TColor hoverColor, const ui::TRect& area) {
+        const bool over = shown && hoverColor != ui::clNone && Inside(area, x, y);
+        if (over != hot) {
+            hot = over;
+            Invalidate();
+        }
+    };
+    track(closeHot_, caption_->CloseButton(), caption_->CloseButtonHoverColor(), areas.close);
+    track(minMaxHot_, caption_->MinMaxButton(), caption_->MinMaxButtonHoverColor(), areas.minMax);
+}
+
 // A press on a hyperlink (any button) opens a web or mail address with the desktop's program;
 // any other href goes to OnAnchorClick.
 void TCustomSkPanel::MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y)
 {
     lastPress_ = {x, y};
+    if (button == ui::mbLeft && BeginMoveSize(x, y))
+        return;
     ui::TCustomPanel::MouseDown(button, shift, x, y);
     CancelAnchorHint();
     const std::string href = AnchorAt(x, y);
@@ -273,9 +332,12 @@ void TCustomSkPanel::MouseDown(ui::TMouseButton button, ui::TShiftState shift, i
         OnAnchorClick(this, href);
 }
 
-// A double click lands where its presses were.
+// A double click lands where its presses were; on a caption that moves the panel it is the
+// move's, not a click.
 void TCustomSkPanel::DblClick()
 {
+    if (FrameHitTest(lastPress_.X, lastPress_.Y) != TFrameHit::Client)
+        return;
     ui::TCustomPanel::DblClick();
     if (caption_->Visible() && Inside(CaptionArea(ClientRect()), lastPress_.X, lastPress_.Y) && OnCaptionDBlClick)
         OnCaptionDBlClick(this);

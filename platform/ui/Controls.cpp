@@ -6,6 +6,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/MouseCapture.h"
 #include "platform/ui/QtConvert.h"
+#include "platform/ui/ShownCursor.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -321,19 +322,7 @@ void TControl::SetText(const std::string& text)
 void TControl::SetCursor(TCursor cursor)
 {
     cursor_ = cursor;
-    QWidget* w = Widget();
-    if (!w)
-        return;
-    switch (cursor) {
-    case crDefault: w->unsetCursor(); break;
-    case crArrow: w->setCursor(Qt::ArrowCursor); break;
-    case crCross: w->setCursor(Qt::CrossCursor); break;
-    case crIBeam: w->setCursor(Qt::IBeamCursor); break;
-    case crSizeNS: w->setCursor(Qt::SizeVerCursor); break;
-    case crSizeWE: w->setCursor(Qt::SizeHorCursor); break;
-    case crHourGlass: w->setCursor(Qt::WaitCursor); break;
-    case crHandPoint: w->setCursor(Qt::PointingHandCursor); break;
-    }
+    ShowCursor(*this, cursor);
 }
 
 void TControl::SetColor(TColor color)

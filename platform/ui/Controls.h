@@ -47,8 +47,8 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 // Mouse cursors, with the class library's numbers.
-enum TCursor : int16_t { crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNS = -7,
-                         crSizeWE = -9, crHourGlass = -11, crHandPoint = -21 };
+enum TCursor : int16_t { crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNWSE = -8,
+                         crSizeNS = -7, crSizeWE = -9, crHourGlass = -11, crHandPoint = -21 };
 
 // Virtual key codes of KeyDown and KeyUp.
 constexpr uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17,

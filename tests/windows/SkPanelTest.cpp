@@ -3,8 +3,10 @@
 #include <QTemporaryDir>
 
 #include "controls/skinned/CaptionShades.h"
+#include "controls/skinned/PictureContainer.h"
 #include "controls/skinned/SkPanel.h"
 #include "platform/ui/Exceptions.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/IniStore.h"
 #include "tests/controls/FrControlFixture.h"
 
@@ -290,6 +292,41 @@ TEST_F(SkPanelTest, AssignApplySettingsAndVersion)
     EXPECT_EQ(p->Version(), "2.0.2.1");
     p->SetVersion("9.9");
     EXPECT_EQ(p->Version(), "2.0.2.1");
+}
+
+TEST_F(SkPanelTest, ReferencesToImagesAndPictureContainersGoWithThem)
+{
+    auto* p = Panel();
+    auto* images = new ui::TCustomImageList(form.get());
+    auto* container = new TPictureContainer(form.get());
+    p->SetImages(images);
+    p->SetPictureContainer(container);
+    auto* q = Panel();
+    q->Assign(p);
+    delete images;
+    delete container;
+    EXPECT_EQ(p->Images(), nullptr);
+    EXPECT_EQ(p->PictureContainer(), nullptr);
+    EXPECT_EQ(q->Images(), nullptr);
+    EXPECT_EQ(q->PictureContainer(), nullptr);
+    p->Widget()->grab();
+}
+
+TEST_F(SkPanelTest, NothingIsPaintedWhileRedrawIsSuspended)
+{
+    auto* p = Panel();
+    int paints = 0;
+    p->OnPaint = [&](ui::TObject*, ui::TCanvas&, ui::TRect) { ++paints; };
+    QApplication::processEvents();
+    paints = 0;
+    p->SuspendRedraw();
+    p->SetColor(ui::clRed);
+    p->SetText("changed");
+    QApplication::processEvents();
+    EXPECT_EQ(paints, 0);
+    p->ResumeRedraw();
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(At(p, 60, 40), ui::clRed);
 }
 
 } // namespace
