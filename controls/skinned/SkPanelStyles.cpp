@@ -48,7 +48,7 @@ const PresetRow Rows[] = {
      clHighlight, clNone, clHighlightText, stNormal, H, false, false, 0, {},
      clBtnFace, clNone, 12632256, 0, {}},
     {psSkin, 15790320, 13158600, clNone, clNone, 8421504, false, clBtnFace, 0, false,
-     10526880, clNone, 16777215, stRMetal, H, true, false, 4, true,
+     6316128, clNone, 16777215, stRMetal, H, true, false, 4, true,
      15790320, 13158600, 8421504, 0, {}},
     {psClassic, clBtnFace, clNone, clNone, clNone, 8421504, false, clBtnFace, {}, true,
      clHighlight, clNone, clHighlightText, stNormal, {}, false, false, {}, false,
