@@ -14,6 +14,7 @@ TSkPanelGroup::TSkPanelGroup(ui::TComponent* owner)
     scrollBar_->SetParent(this);
     scrollBar_->SetVisible(false);
     scrollBar_->SetKind(ui::sbVertical);
+    scrollBar_->SetAlign(ui::alRight);
     scrollBar_->SetSmallChange(2);
     scrollBar_->SetLargeChange(20);
     scrollBar_->SetTabStop(false);
@@ -79,6 +80,12 @@ void TSkPanelGroup::SetBounds(int left, int top, int width, int height)
     }
     lastWidth_ = width;
     lastHeight_ = height;
+}
+
+void TSkPanelGroup::AlignControls(ui::TControl* control, ui::TRect& rect)
+{
+    TSkPanel::AlignControls(control, rect);
+    UpdateScrollBar();
 }
 
 void TSkPanelGroup::StateChanged()
@@ -206,11 +213,13 @@ void TSkPanelGroup::UpdateScrollBar()
     const bool horizontal = groupStyle_ == gsHorizontal;
     const int total = Total();
     const int size = horizontal ? Width() : Height();
+    DisableAlign();  // the bar is placed once, after all its changes
     scrollBar_->SetKind(horizontal ? ui::sbHorizontal : ui::sbVertical);
+    scrollBar_->SetAlign(horizontal ? ui::alBottom : ui::alRight);
     if (horizontal)
-        scrollBar_->SetBounds(0, Height() - BarThickness, Width(), BarThickness);
+        scrollBar_->SetHeight(BarThickness);
     else
-        scrollBar_->SetBounds(Width() - BarThickness, 0, BarThickness, Height());
+        scrollBar_->SetWidth(BarThickness);
     if (total > size && size >= 1) {
         scrollBar_->SetMax(total);
         scrollBar_->SetPageSize(size);
@@ -218,5 +227,6 @@ void TSkPanelGroup::UpdateScrollBar()
         scrollBar_->SetPosition(std::min(scrollBar_->Position(), Furthest()));
     }
     scrollBar_->SetVisible(total > size);
+    EnableAlign();
     --lock_;
 }

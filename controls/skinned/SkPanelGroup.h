@@ -47,6 +47,7 @@ public:
     void StateChanged() override;
 
 protected:
+    void AlignControls(ui::TControl* control, ui::TRect& rect) override;
     bool MouseWheel(ui::TShiftState shift, int delta, ui::TPoint mousePos) override;
 
 private:

@@ -5,3 +5,10 @@ TThemeNotifierWindow::TThemeNotifierWindow(ui::TComponent* owner) : ui::TWinCont
     AttachSurface(false);
     SetBounds(0, 0, 0, 0);
 }
+
+void TThemeNotifierWindow::ThemeChanged()
+{
+    if (OnThemeChange)
+        OnThemeChange(this);
+    ui::TWinControl::ThemeChanged();
+}

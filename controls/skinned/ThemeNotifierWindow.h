@@ -8,4 +8,7 @@ public:
     explicit TThemeNotifierWindow(ui::TComponent* owner = nullptr);
 
     ui::TNotifyEvent OnThemeChange;
+
+protected:
+    void ThemeChanged() override;
 };

@@ -124,8 +124,8 @@ TEST_F(SkPanelStylerTest, AutoThemeAdaptTakesTheClassicSchemeAtLoadingAndOnTheme
     EXPECT_EQ(adapting->Style(), psOffice2003Classic);
     EXPECT_EQ(plain->Style(), psXP);
     adapting->SetStyle(psFlat);
-    adapting->Notifier().OnThemeChange(&adapting->Notifier());
-    plain->Notifier().OnThemeChange(&plain->Notifier());
+    QEvent change(QEvent::ThemeChange);  // as the desktop tells the window
+    QApplication::sendEvent(form->Widget()->window(), &change);
     EXPECT_EQ(adapting->Style(), psOffice2003Classic);
     EXPECT_EQ(plain->Style(), psXP);
     EXPECT_EQ(adapting->Notifier().Parent(), form.get());
