@@ -5,9 +5,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace ui {
 
 class TControl;
+class TCanvas;
+
+// Runs paint with canvas drawing on widget (inside its paint event); false without a widget.
+bool PaintThrough(QWidget* widget, TCanvas& canvas, const std::function<void()>& paint);
 
 class ControlBridge : public QObject {
 public:

@@ -23,8 +23,6 @@
 
 namespace ui {
 
-namespace {
-
 bool PaintThrough(QWidget* widget, TCanvas& canvas, const std::function<void()>& paint)
 {
     if (!widget)
@@ -40,6 +38,8 @@ bool PaintThrough(QWidget* widget, TCanvas& canvas, const std::function<void()>&
     canvas.EndOn();
     return true;
 }
+
+namespace {
 
 TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::NoButton)
 {

@@ -29,4 +29,8 @@ bool SystemRightToLeft()
 
 void SetSystemRightToLeft(std::optional<bool> value) { rightToLeftOverride = value; }
 
+int VerticalScrollBarWidth() { return 16; }
+
+int WheelScrollLines() { return 3; }
+
 } // namespace ui

@@ -17,4 +17,9 @@ int ScreenPixelsPerInch();
 bool SystemRightToLeft();
 void SetSystemRightToLeft(std::optional<bool> value);
 
+// The width of a vertical scroll bar (the classic 16 pixels); drop-down buttons take it too.
+int VerticalScrollBarWidth();
+// Lines a list scrolls by per notch of the mouse wheel.
+int WheelScrollLines();
+
 } // namespace ui
