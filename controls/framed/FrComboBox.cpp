@@ -548,19 +548,38 @@ std::string TFrComboBox::GetValue() const
     return index >= 0 ? GetItemValue(index) : Text();
 }
 
+int TFrComboBox::IndexOfValue(const std::string& value) const
+{
+    for (int i = 0; i < Items().Count(); ++i)
+        if (GetItemValue(i) == value)
+            return i;
+    return -1;
+}
+
+bool TFrComboBox::ChosenHas(const std::string& value) const
+{
+    return ItemIndex() >= 0 && GetItemValue(ItemIndex()) == value;
+}
+
 void TFrComboBox::SetValue(const std::string& value)
 {
     if (value_ == value && !resyncing_)
         return;
-    const int chosen = ItemIndex();
-    if (chosen < 0 || GetItemValue(chosen) != value) {
-        int index = -1;
-        for (int i = 0; i < Items().Count() && index < 0; ++i)
-            if (GetItemValue(i) == value)
-                index = i;
-        if (index != chosen)
-            SetItemIndex(index);
-    }
+    if (!ChosenHas(value))
+        SetItemIndex(IndexOfValue(value));
+    value_ = value;
+}
+
+// After the user's change the item of the new value is chosen; a text that is no item stays, as
+// choosing no item would wipe out what is being typed.
+void TFrComboBox::FollowValue()
+{
+    const std::string value = GetValue();
+    if (value_ == value)
+        return;
+    const int index = IndexOfValue(value);
+    if (index >= 0 && !ChosenHas(value))
+        SetItemIndex(index);
     value_ = value;
 }
 
@@ -576,11 +595,11 @@ void TFrComboBox::Resync()
 void TFrComboBox::Change()
 {
     TFrCustomComboBox::Change();
-    SetValue(GetValue());
+    FollowValue();
 }
 
 void TFrComboBox::Click()
 {
     TFrCustomComboBox::Click();
-    SetValue(GetValue());
+    FollowValue();
 }

@@ -136,6 +136,9 @@ protected:
     void Change() override;
 
 private:
+    int IndexOfValue(const std::string& value) const;
+    bool ChosenHas(const std::string& value) const;
+    void FollowValue();
     void Resync();
     std::unique_ptr<ui::TStrings> values_;
     std::optional<std::string> value_;  // none until a value is set

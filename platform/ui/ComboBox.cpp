@@ -8,6 +8,8 @@
 #include "platform/ui/SystemMetrics.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -17,6 +19,7 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -24,7 +27,7 @@ namespace ui {
 
 namespace {
 
-constexpr int NoLimit = 32767;  // QLineEdit's own default
+constexpr int NoLimit = 32767;  // QLineEdit's own limit
 constexpr int EdgeWidth = 2;    // the sunken edge round the box
 
 // The button at the right, inside the edge.
@@ -93,6 +96,18 @@ int UnitsOf(const QString& text, int chars)
     return int(QString::fromUcs4(reinterpret_cast<const char32_t*>(all.constData()), n).size());
 }
 
+TShiftState ShiftOf(const QWheelEvent& e)
+{
+    TShiftState s = 0;
+    if (e.modifiers() & Qt::ShiftModifier)
+        s |= ssShift;
+    if (e.modifiers() & Qt::AltModifier)
+        s |= ssAlt;
+    if (e.modifiers() & Qt::ControlModifier)
+        s |= ssCtrl;
+    return s;
+}
+
 bool TypesCharacter(const QKeyEvent& e)
 {
     if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -112,6 +127,7 @@ public:
         setStyle(ClassicStyle());
         view()->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         view()->installEventFilter(this);
+        view()->viewport()->installEventFilter(this);
     }
 
     void showPopup() override
@@ -145,8 +161,13 @@ protected:
     {
         // The system's box leaves Enter to the window; Qt's would choose the item typed.
         const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-        if ((!systemTypeAhead && !isEditable() && TypesCharacter(*e)) || (isEditable() && enter)) {
+        const bool typed = TypesCharacter(*e);
+        if ((!systemTypeAhead && !isEditable() && typed) || (isEditable() && (enter || (typed && Full())))) {
             e->accept();
+            return;
+        }
+        if (isEditable() && e->matches(QKeySequence::Paste)) {
+            Guarded([this] { owner_->PasteFromClipboard(); });
             return;
         }
         QComboBox::keyPressEvent(e);
@@ -165,6 +186,8 @@ protected:
     {
         if (watched == view())
             return ListKey(event);
+        if (watched == view()->viewport())
+            return event->type() == QEvent::Wheel && ListWheel(static_cast<QWheelEvent*>(event));
         if (watched != lineEdit())
             return false;
         switch (event->type()) {
@@ -183,6 +206,8 @@ protected:
     }
 
 private:
+    // The edit holds MaxLength characters besides the selection that typing replaces.
+    bool Full() const { return owner_->EditRoom() <= 0; }
     bool Refused(QMouseEvent& e)
     {
         const bool refused = e.button() == Qt::LeftButton && owner_->IgnoresClicks();
@@ -201,6 +226,15 @@ private:
         QKeyEvent copy(ke->type(), ke->key(), ke->modifiers(), ke->text());
         QCoreApplication::sendEvent(this, &copy);
         return true;
+    }
+    // The wheel over the open list is the box's, as the focus stays there; what the box leaves
+    // scrolls the list.
+    bool ListWheel(QWheelEvent* e)
+    {
+        const QPoint at = e->globalPosition().toPoint();
+        bool handled = false;
+        Guarded([&] { handled = owner_->MouseWheel(ShiftOf(*e), e->angleDelta().y(), TPoint{at.x(), at.y()}); });
+        return handled;
     }
     int ListFrame() const
     {
@@ -308,7 +342,6 @@ void TComboBox::SetStyle(TComboBoxStyle style)
     box->setEditable(editable);
     if (QLineEdit* edit = box->lineEdit()) {
         box->EditCreated();
-        edit->setMaxLength(maxLength_ > 0 ? maxLength_ : NoLimit);
         edit->setReadOnly(editReadOnly_);
         QObject::connect(edit, &QLineEdit::textEdited, edit, [this] { Guarded([this] { EditTyped(); }); });
     }
@@ -395,11 +428,19 @@ void TComboBox::SetSelLength(int length)
     edit->setSelection(from, UnitsOf(edit->text(), start + std::max(length, 0)) - from);
 }
 
+// The limit holds typing and pasting back, as the system's edit limit does; a longer text set
+// by code stays whole.
 void TComboBox::SetMaxLength(int length)
 {
     maxLength_ = std::max(length, 0);
-    if (QLineEdit* edit = Box()->lineEdit())
-        edit->setMaxLength(maxLength_ > 0 ? maxLength_ : NoLimit);
+}
+
+int TComboBox::EditRoom() const
+{
+    const QLineEdit* edit = Box()->lineEdit();
+    if (!edit || maxLength_ == 0)
+        return NoLimit;
+    return maxLength_ - int(edit->text().toUcs4().size() - edit->selectedText().toUcs4().size());
 }
 
 void TComboBox::SetEditReadOnly(bool readOnly)
@@ -423,8 +464,12 @@ void TComboBox::CutToClipboard()
 
 void TComboBox::PasteFromClipboard()
 {
-    if (QLineEdit* edit = Box()->lineEdit())
-        edit->paste();
+    QLineEdit* edit = Box()->lineEdit();
+    if (!edit || edit->isReadOnly())
+        return;
+    const QList<uint> clip = QGuiApplication::clipboard()->text().section('\n', 0, 0).toUcs4();
+    const int n = std::clamp(EditRoom(), 0, int(clip.size()));
+    edit->insert(QString::fromUcs4(reinterpret_cast<const char32_t*>(clip.constData()), n));
 }
 
 // The user changed the edit's text: as in the system's box no item stays chosen; the text,

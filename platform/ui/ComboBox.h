@@ -50,7 +50,7 @@ public:
     void SetSelStart(int pos);      // the caret to pos, nothing selected
     void SetSelLength(int length);  // selects length characters from SelStart
     int MaxLength() const { return maxLength_; }
-    void SetMaxLength(int length);  // 0: no limit
+    void SetMaxLength(int length);  // 0: no limit; holds typing and pasting back
     void SetEditReadOnly(bool readOnly);
     void CopyToClipboard();
     virtual void CutToClipboard();
@@ -109,6 +109,7 @@ private:
     void ListHidden();
     void SettleClose();
     void EditTyped();
+    int EditRoom() const;  // characters the edit can still take
     void PaintClassic();
     void PaintItemText();
     std::unique_ptr<TStrings> items_;

@@ -65,14 +65,15 @@ TEST_F(FrControls, EditFiresOnChangeForCodeAndUserAndLetsHandlersDropAndConsume)
     EXPECT_EQ(log, Events{"click"});
 }
 
-TEST_F(FrControls, ComboBoxIsAListWhoseItemIndexSetByCodeFiresNothing)
+TEST_F(FrControls, ComboBoxItemIndexSetByCodeFiresNothing)
 {
     auto* box = Make<TFrComboBox>();
     for (const char* item : {"PEQ", "LSEQ", "HSEQ"})
         box->Items().Add(item);
     box->OnChange = Log("change");
     box->OnClick = Log("click");
-    EXPECT_FALSE(box->AllowEdit());
+    EXPECT_EQ(box->Style(), ui::csDropDown);
+    EXPECT_TRUE(box->AllowEdit());
     box->SetItemIndex(2);
     box->SetItemIndex(7);  // outside the list: nothing chosen
     EXPECT_EQ(box->ItemIndex(), -1);

@@ -1,0 +1,185 @@
+// The platform's combo box: the classic look it draws itself, the inner edit's caret and
+// selection, the list's opening and closing with or without a choice, its width and top item,
+// and keys reaching the control before the box's own handling.
+#include "platform/ui/Application.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Form.h"
+#include "tests/support/UserInput.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ui;
+
+// A box that reports the list's closing and can switch off the system's search.
+class ProbeBox : public TComboBox {
+public:
+    using TComboBox::TComboBox;
+    using TComboBox::ButtonRect;
+    using TComboBox::SwitchOffSystemTypeAhead;
+    std::vector<std::string>* log = nullptr;
+
+protected:
+    void SelEndOk() override { log->push_back("selendok"); }
+    void SelEndCancel() override { log->push_back("selendcancel"); }
+};
+
+class ComboBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application().Initialize();
+        form = std::make_unique<TForm>();
+        form->SetClientSize(400, 300);
+        form->Show();
+        QApplication::setActiveWindow(form->Widget()->window());
+        box = new ProbeBox(form.get());
+        box->SetParent(form.get());
+        box->SetBounds(10, 10, 100, 22);
+        box->log = &log;
+        for (const char* item : {"Off", "On", "Auto"})
+            box->Items().Add(item);
+        box->OnClick = [this](TObject*) { log.push_back("click"); };
+        box->OnChange = [this](TObject*) { log.push_back("change"); };
+        box->OnDropDown = [this](TObject*) { log.push_back("dropdown"); };
+        box->OnCloseUp = [this](TObject*) { log.push_back("closeup"); };
+    }
+    void TearDown() override
+    {
+        test::CloseMenus();
+        form.reset();
+    }
+    TColor At(int x, int y)
+    {
+        const QColor c = box->Widget()->grab().toImage().pixelColor(x, y);
+        return RGB(c.red(), c.green(), c.blue());
+    }
+    QAbstractItemView* List() const { return static_cast<QComboBox*>(box->Widget())->view(); }
+
+    std::unique_ptr<TForm> form;
+    ProbeBox* box = nullptr;
+    std::vector<std::string> log;
+};
+
+constexpr TColor Face = RGB(212, 208, 200), Dark = RGB(64, 64, 64), Shadow = RGB(128, 128, 128),
+                 White = RGB(255, 255, 255), Black = RGB(0, 0, 0);
+
+TEST_F(ComboBoxTest, DrawsTheClassicLookWithTheButtonPushedWhileTheListIsDown)
+{
+    box->SetColor(RGB(250, 240, 200));
+    const int w = box->Width();
+    struct Probe {
+        int x, y;
+        TColor idle, dropped;
+    };
+    const Probe probes[] = {
+        {0, 10, Shadow, Shadow},  {1, 10, Dark, Dark},           // the sunken edge
+        {w - 1, 10, White, White}, {w - 2, 10, Face, Face},
+        {5, 10, RGB(250, 240, 200), RGB(250, 240, 200)},          // the field in Color
+        {w - 18, 10, Face, Shadow}, {w - 17, 10, White, Face},     // the button's rings, or its outline
+        {w - 3, 10, Dark, Shadow},  {w - 4, 10, Shadow, Face},
+        {w - 10, 12, Black, Black}, {w - 9, 13, Face, Black},     // the arrow, moved (1, 1) when down
+        {w - 13, 9, Black, Face},   {w - 6, 10, Face, Black},
+        {w - 14, 9, Face, Face},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(At(p.x, p.y), p.idle) << p.x << "," << p.y;
+    box->SetDroppedDown(true);
+    ASSERT_TRUE(box->DroppedDown());
+    for (const Probe& p : probes)
+        EXPECT_EQ(At(p.x, p.y), p.dropped) << "dropped " << p.x << "," << p.y;
+    EXPECT_EQ(box->ButtonRect(), Rect(w - 18, 2, w - 2, 20));
+}
+
+TEST_F(ComboBoxTest, ListClosesWithAChoiceOrWithoutOne)
+{
+    box->SetStyle(csDropDownList);
+    box->SetItemIndex(0);
+    box->SetDroppedDown(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"dropdown"}));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(List(), &down);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(List(), &enter);
+    QApplication::processEvents();
+    EXPECT_FALSE(box->DroppedDown());
+    EXPECT_EQ(box->ItemIndex(), 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"dropdown", "selendok", "closeup", "click", "change"}));
+
+    log.clear();
+    box->SetDroppedDown(true);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(List(), &escape);
+    EXPECT_FALSE(box->DroppedDown());
+    QApplication::processEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"dropdown", "selendcancel", "closeup"}));
+    EXPECT_EQ(box->ItemIndex(), 1);
+}
+
+TEST_F(ComboBoxTest, ListDropsAtLeastAsWideAsTheBoxAndScrollsByItsTopItem)
+{
+    for (int i = 0; i < 20; ++i)
+        box->Items().Add("item " + std::to_string(i));
+    QWidget* popup = List()->window();
+    for (const int width : {10, 240}) {
+        SCOPED_TRACE(width);
+        box->SetDroppedWidth(width);
+        box->SetDroppedDown(true);
+        EXPECT_EQ(popup->width(), std::max(width, box->Width()));
+        box->SetTopIndex(5);
+        EXPECT_EQ(box->TopIndex(), 5);
+        box->SetDroppedDown(false);
+    }
+}
+
+TEST_F(ComboBoxTest, InnerEditCountsCharactersAndTypingLeavesNoItemChosen)
+{
+    box->Items().Add("增益 Gain");
+    box->SetItemIndex(3);
+    box->SetSelStart(1);
+    box->SetSelLength(3);
+    EXPECT_EQ(box->SelStart(), 1);
+    EXPECT_EQ(box->SelLength(), 3);
+    EXPECT_EQ(box->SelText(), "益 G");
+    box->SetFocus();
+    test::Key(box, Qt::Key_X, Qt::NoModifier, "x");
+    EXPECT_EQ(box->Text(), "增xain");
+    EXPECT_EQ(box->ItemIndex(), -1) << "the typed text is no item";
+    EXPECT_EQ(box->SelStart(), 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"change"}));
+    box->SetMaxLength(6);
+    test::Type(box, "yz");
+    EXPECT_EQ(box->Text(), "增xyain") << "the limit holds the z back";
+    box->SetText("增益 Gain");
+    EXPECT_EQ(box->Text(), "增益 Gain") << "a longer text set by code stays whole";
+}
+
+TEST_F(ComboBoxTest, KeysReachTheControlFirstAndTheSystemSearchCanBeSwitchedOff)
+{
+    box->SetStyle(csDropDownList);
+    box->SetItemIndex(0);
+    box->SetFocus();
+    std::vector<char32_t> typed;
+    box->OnKeyPress = [&](TObject*, char32_t& key) { typed.push_back(key); };
+    test::Type(box, "a");
+    EXPECT_EQ(box->ItemIndex(), 2) << "the system's own search";
+    box->SwitchOffSystemTypeAhead();
+    box->SetItemIndex(0);
+    test::Type(box, "o");
+    test::Type(box, "a");
+    EXPECT_EQ(box->ItemIndex(), 0);
+    EXPECT_EQ(typed, (std::vector<char32_t>{U'a', U'o', U'a'}));
+}
+
+} // namespace
