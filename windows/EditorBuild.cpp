@@ -1,6 +1,7 @@
 #include "windows/EditorBuild.h"
 
 #include "windows/EditorFaces.h"
+#include "windows/FramedBoxes.h"
 
 #include "model/TextHelpers.h"
 
@@ -22,6 +23,7 @@ TFrComboBox* ValueBox(ui::TComponent* owner, ui::TWinControl* parent, const std:
                       const std::vector<std::string_view>& items, int left, int top, int width, int height)
 {
     auto* box = Place<TFrComboBox>(owner, parent, name, left, top, width, height);
+    DressComboBox(*box);
     box->SetHint(std::to_string(int(kind)));
     for (std::string_view item : items)
         box->Items().Add(std::string(item));

@@ -4,6 +4,7 @@
 
 #include "windows/EditorBuild.h"
 #include "windows/EditorFaces.h"
+#include "windows/FramedBoxes.h"
 
 #include "model/ParamImages.h"
 #include "windows/SkinnedLooks.h"
@@ -39,6 +40,7 @@ TForm12::TForm12(ui::TComponent* owner) : ui::TForm(owner)
     Label2 = CaptionLabel<ui::TLabel>(this, SysKeyGrop, "Label2", "系统安全锁开关：", "Security Lock：", CaptionLeft - 6,
                                       14, CaptionWidth, 18);
     SysLockBox = Place<TFrComboBox>(this, SysKeyGrop, "SysLockBox", EntryLeft - 6, 11, EntryWidth, 22);
+    DressComboBox(*SysLockBox);
     SysLockBox->Items().Add("OFF");
     SysLockBox->Items().Add("ON");
     SysLockBox->SetItemIndex(0);

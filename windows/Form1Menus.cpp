@@ -5,6 +5,7 @@
 #include "windows/Form1Build.h"
 #include "windows/Form14.h"
 #include "windows/Windows.h"
+#include "windows/FramedBoxes.h"
 #include "windows/FramedEdits.h"
 #include "windows/FramedLabels.h"
 
@@ -259,6 +260,7 @@ void TForm1::CreateStatusControls()
     Bilingual(FrLabel5, "输出音色调节：", "Output Tone ：");
     FrLabel5->SetVisible(false);
     SysFilterBox = Place<TFrComboBox>(this, this, "SysFilterBox", 712, StatusTop, 110, 22);
+    DressComboBox(*SysFilterBox);
     for (const char* item : {"普通模式", "明亮模式", "柔和模式"})
         SysFilterBox->Items().Add(item);
     SysFilterBox->SetItemIndex(0);
