@@ -7,4 +7,6 @@ void DressComboBox(TFrComboBox& box)
     box.SetColor(ui::clWhite);
     box.SetDropDownWidth(10);
     box.SetFlatButtonColor(ui::clWhite);
+    box.SetFrameColor(ui::clGray);
+    box.SetFrameVisible(true);
 }

@@ -1,7 +1,11 @@
 #include "controls/framed/FrComboBox.h"
 
+#include "controls/framed/FrPainters.h"
 #include "platform/ui/Beep.h"
+#include "platform/ui/InvalidateRect.h"
+#include "platform/ui/PostTab.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/Themes.h"
 #include "platform/ui/Utf8.h"
 
 #include <algorithm>
@@ -19,7 +23,8 @@ bool Printable(char32_t key)
 
 } // namespace
 
-TFrCustomComboBox::TFrCustomComboBox(ui::TComponent* owner) : ui::TComboBox(owner)
+TFrCustomComboBox::TFrCustomComboBox(ui::TComponent* owner)
+    : ui::TComboBox(owner), TFrEditFrame(static_cast<ui::TControl&>(*this))
 {
     SwitchOffSystemTypeAhead();
     searchTimer_ = new ui::TTimer(this);
@@ -39,7 +44,30 @@ void TFrCustomComboBox::SetReadOnly(bool readOnly)
         return;
     readOnly_ = readOnly;
     SetEditReadOnly(readOnly);
+    UpdateColors();
     Invalidate();
+}
+
+void TFrCustomComboBox::SetTextHint(const std::string& text)
+{
+    if (text == textHint_)
+        return;
+    textHint_ = text;
+    if (!Loading())
+        ApplyTextHint(textHint_);
+}
+
+void TFrCustomComboBox::ApplyTextHint(const std::string& text)
+{
+    if (ui::ThemesEnabled())
+        SetCueBanner(text);
+}
+
+void TFrCustomComboBox::Loaded()
+{
+    ui::TComboBox::Loaded();
+    LoadedFrame();
+    ApplyTextHint(textHint_);
 }
 
 void TFrCustomComboBox::SetFlatButtons(bool flat)
@@ -243,6 +271,12 @@ void TFrCustomComboBox::CutToClipboard()
 
 void TFrCustomComboBox::KeyPress(char32_t& key)
 {
+    if (tabOnEnter_ && key == U'\r' && !DroppedDown()) {
+        // The focus moves on as if Tab had been pressed; the Enter goes nowhere.
+        key = 0;
+        ui::PostTab(*this);
+        return;
+    }
     if (Style() == ui::csDropDown && MaxLength() >= 1 && Printable(key) && SelLength() == 0
         && int(ui::Utf8To32(Text()).size()) >= MaxLength()) {
         BeepIfAllowed();
@@ -407,11 +441,13 @@ void TFrCustomComboBox::ListBackspace()
 void TFrCustomComboBox::DoEnter()
 {
     ui::TComboBox::DoEnter();
+    UpdateFrame(false, true);
 }
 
 void TFrCustomComboBox::DoExit()
 {
     ui::TComboBox::DoExit();
+    UpdateFrame(false, false);
     search_.clear();
     if (Style() == ui::csDropDown && !Text().empty() && IndexOfItem(Text()) < 0 && OnNotInList)
         OnNotInList(this);
@@ -473,6 +509,78 @@ void TFrCustomComboBox::CloseUp()
 {
     ui::TComboBox::CloseUp();
     Invalidate();
+}
+
+void TFrCustomComboBox::ColorChanged()
+{
+    ui::TComboBox::ColorChanged();
+    TrackColor();
+}
+
+void TFrCustomComboBox::EnabledChanged()
+{
+    ui::TComboBox::EnabledChanged();
+    UpdateColors();
+}
+
+void TFrCustomComboBox::MouseEnter()
+{
+    ui::TComboBox::MouseEnter();
+    UpdateFrame(true, true);
+}
+
+void TFrCustomComboBox::MouseLeave()
+{
+    ui::TComboBox::MouseLeave();
+    UpdateFrame(true, false);
+}
+
+void TFrCustomComboBox::RedrawFrameState()
+{
+    if (DroppedDown() || !((flatButtons_ && !ui::ThemesEnabled()) || FrameHotTrack()))
+        return;
+    if (FrameHotTrack()) {
+        Invalidate();
+        return;
+    }
+    const ui::TRect button = ButtonRect();
+    ui::InvalidateRect(this, ui::Rect(button.Left, 0, Width(), Height()));
+}
+
+// ---- painting, over the system's look ----
+
+void TFrCustomComboBox::Paint()
+{
+    ui::TCanvas& canvas = Canvas();
+    const ui::TRect button = ButtonRect();
+    if (readOnly_) {
+        canvas.Brush().SetColor(Color());
+        canvas.FillRect(button);
+    } else if (flatButtons_ && !ui::ThemesEnabled()) {
+        PaintFlatButton(canvas, button);
+    }
+    PaintFrame(canvas, Width(), Height(), false);
+}
+
+// While focused or under the mouse: a one-pixel bevel (sunk while the list is down) filled with
+// FlatButtonColor; otherwise the box's colour. The arrow on both.
+void TFrCustomComboBox::PaintFlatButton(ui::TCanvas& canvas, const ui::TRect& button)
+{
+    ui::TRect arrow = button;
+    if (HasFocusFlag() || MouseOverFlag()) {
+        const TFrameStyle bevel = DroppedDown() ? fsStatus : fsPopup;
+        const ui::TRect inside = flatButtonColor_ == ui::clBtnFace
+                                     ? DrawStyledBorder(canvas, button, bevel)
+                                     : DrawColorBorder(canvas, button, flatButtonColor_, AllSides, bevel);
+        canvas.Brush().SetColor(flatButtonColor_);
+        canvas.FillRect(inside);
+        if (DroppedDown())
+            arrow = ui::Rect(button.Left + 1, button.Top + 1, button.Right + 1, button.Bottom + 1);
+    } else {
+        canvas.Brush().SetColor(Color());
+        canvas.FillRect(button);
+    }
+    DrawDropDownArrow(canvas, arrow, 0, Enabled());
 }
 
 void TFrCustomComboBox::SelEndOk()

@@ -1,6 +1,7 @@
 #pragma once
 // TFrCustomComboBox: the framed combo box. It paints its own frame and flat button over the
-// system's look, takes its background colour from its state as the framed edit does, completes
+// system's look, takes its background colour from its state as the framed edit does
+// (TFrEditFrame), completes
 // typed text to the first item that begins with it (csDropDown; with AllowEdit False it refuses
 // text that begins no item), searches the items as they are typed in the list style (the search
 // starts again after a 1.5 s pause), can be read-only, and drops its list as wide as its widest
@@ -10,6 +11,7 @@
 // switch. The user's choice fires OnClick and OnChange (also for the item already chosen);
 // ItemIndex and Items set by code fire nothing. A value box carries its value kind in Hint;
 // Values pairs each item with a value text.
+#include "controls/framed/FrEditFrame.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlRoles.h"
 #include "platform/ui/Strings.h"
@@ -19,7 +21,7 @@
 #include <optional>
 #include <string>
 
-class TFrCustomComboBox : public ui::TComboBox {
+class TFrCustomComboBox : public ui::TComboBox, public TFrEditFrame {
 public:
     explicit TFrCustomComboBox(ui::TComponent* owner = nullptr);
     ~TFrCustomComboBox() override;
@@ -38,6 +40,9 @@ public:
     // False: a completion shows the item's own letters; True: the letters as typed.
     bool KeepSearchCase() const { return keepSearchCase_; }
     void SetKeepSearchCase(bool on) { keepSearchCase_ = on; }
+    // Enter moves the focus on as Tab does, while the list is closed.
+    bool TabOnEnter() const { return tabOnEnter_; }
+    void SetTabOnEnter(bool on) { tabOnEnter_ = on; }
     // Below 1: as wide as the widest item (and the scroll bar), never narrower than the box.
     int DropDownWidth() const { return dropDownWidth_; }
     void SetDropDownWidth(int width) { dropDownWidth_ = width; }
@@ -48,6 +53,13 @@ public:
     void SetFlatButtons(bool flat);
     ui::TColor FlatButtonColor() const { return flatButtonColor_; }
     void SetFlatButtonColor(ui::TColor color);
+    // Cue text for an empty box; it shows only while a theme is active.
+    const std::string& TextHint() const { return textHint_; }
+    void SetTextHint(const std::string& text);
+
+    virtual void ApplyTextHint(const std::string& text);
+    bool GetReadOnly() const override { return readOnly_; }
+    void Loaded() override;
 
     // The first item that begins with text (no case), or -1.
     int FindItemIndex(const std::string& text) const { return FindString(text); }
@@ -84,6 +96,14 @@ protected:
     void TextChanged() override;
     bool IgnoresClicks() const override { return readOnly_; }
     void EditPressed() override;
+    void ColorChanged() override;
+    void EnabledChanged() override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+    void Paint() override;
+    // The flat button's strip, or the whole box while the frame hot-tracks; nothing while the list
+    // is down or when neither can change.
+    void RedrawFrameState() override;
 
 private:
     bool ReadOnlyRefuses(uint16_t key, ui::TShiftState shift) const;
@@ -96,6 +116,7 @@ private:
     void SetEditText(const std::u32string& text);
     void SyncSearchText();
     void Clicked();
+    void PaintFlatButton(ui::TCanvas& canvas, const ui::TRect& button);
 
     std::u32string search_;  // what the user typed towards a completion
     ui::TTimer* searchTimer_ = nullptr;
@@ -105,10 +126,12 @@ private:
     bool autoDropDown_ = false;
     bool autoCloseUp_ = false;
     bool keepSearchCase_ = false;
+    bool tabOnEnter_ = false;
     int dropDownWidth_ = 0;
     bool readOnly_ = false;
     bool flatButtons_ = false;
     ui::TColor flatButtonColor_ = ui::clBtnFace;
+    std::string textHint_;
     bool internalText_ = false;  // the control itself is changing the text
     bool keepSearch_ = false;    // the next text change keeps the search text
     bool systemKey_ = false;     // an Alt key went down: its character is not searched

@@ -450,6 +450,12 @@ void TComboBox::SetEditReadOnly(bool readOnly)
         edit->setReadOnly(readOnly);
 }
 
+void TComboBox::SetCueBanner(const std::string& text)
+{
+    if (QLineEdit* edit = Box()->lineEdit())
+        edit->setPlaceholderText(Q(text));
+}
+
 void TComboBox::CopyToClipboard()
 {
     if (QLineEdit* edit = Box()->lineEdit())

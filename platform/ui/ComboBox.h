@@ -52,6 +52,8 @@ public:
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int length);  // 0: no limit; holds typing and pasting back
     void SetEditReadOnly(bool readOnly);
+    // Grey text the empty edit shows.
+    void SetCueBanner(const std::string& text);
     void CopyToClipboard();
     virtual void CutToClipboard();
     virtual void PasteFromClipboard();

@@ -9,6 +9,7 @@
 #include "tests/support/UserInput.h"
 
 #include <QAbstractItemView>
+#include <QEnterEvent>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -396,6 +397,126 @@ TEST_F(FrComboBoxTest, ValuesPairItemsWithValueTextsAndFollowTheChosenItem)
     box->Values().SetStrings(3, "3");
     EXPECT_EQ(box->ItemIndex(), 1);
     EXPECT_EQ(box->GetValue(), "1");
+}
+
+// ---- colours and looks ----
+
+constexpr ui::TColor Grey = ui::RGB(128, 128, 128), White = ui::RGB(255, 255, 255), Face = ui::RGB(212, 208, 200),
+                     Dark = ui::RGB(64, 64, 64), Black = ui::RGB(0, 0, 0), LightGrey = ui::RGB(202, 202, 202);
+
+class FrComboBoxLookTest : public FrComboBoxTest {
+protected:
+    void SetUp() override
+    {
+        FrComboBoxTest::SetUp();
+        other = Make<ui::TEdit>(10, 100);
+        test::Focus(other);
+        // The program's box.
+        box->SetAllowEdit(false);
+        box->SetColor(ui::clWhite);
+        box->SetDropDownWidth(10);
+        box->SetFlatButtonColor(ui::clWhite);
+        box->SetFrameColor(ui::clGray);
+        box->SetFrameVisible(true);
+    }
+    void Hover(bool in)
+    {
+        if (in) {
+            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+            QApplication::sendEvent(box->Widget(), &enter);
+        } else {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(box->Widget(), &leave);
+        }
+    }
+    // Inside the edit field, right of the text.
+    ui::TColor Field() { return PixelAt(box, box->Width() - 22, 11); }
+    ui::TWinControl* other = nullptr;
+};
+
+TEST_F(FrComboBoxLookTest, TheFieldShowsTheColourOfTheState)
+{
+    constexpr ui::TColor Focus = ui::RGB(255, 255, 0), Disabled = ui::RGB(190, 190, 190),
+                         ReadOnlyCol = ui::RGB(0, 230, 230);
+    box->SetFocusColor(Focus);
+    box->SetDisabledColor(Disabled);
+    box->SetReadOnlyColor(ReadOnlyCol);
+    struct Case {
+        bool enabled, focused, readOnly, readOnlyOnFocus;
+        ui::TColor shown;
+    };
+    const Case cases[] = {
+        {true, false, false, false, White},      {true, true, false, false, Focus},
+        {true, false, true, false, ReadOnlyCol}, {true, true, true, false, Focus},
+        {true, true, true, true, ReadOnlyCol},   {false, false, false, false, Disabled},
+        {false, false, true, true, Disabled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.enabled << c.focused << c.readOnly << c.readOnlyOnFocus);
+        box->SetEnabled(c.enabled);
+        box->SetReadOnly(c.readOnly);
+        box->SetReadOnlyColorOnFocus(c.readOnlyOnFocus);
+        test::Focus(c.focused ? static_cast<ui::TWinControl*>(box) : other);
+        EXPECT_EQ(Field(), c.shown);
+        EXPECT_EQ(PixelAt(box, 1, 11), c.shown) << "the ring over the system's edge";
+        test::Focus(other);
+    }
+}
+
+TEST_F(FrComboBoxLookTest, TheProgramsBoxHasAGreyFrameAWhiteRingAndTheSystemsButton)
+{
+    const int w = box->Width();
+    struct Probe {
+        int x, y;
+        ui::TColor colour;
+    };
+    const Probe probes[] = {
+        {0, 11, Grey},      {40, 0, Grey},        {1, 11, White},      {40, 1, White},  // frame and ring
+        {w - 1, 11, Grey},  {40, 21, Grey},       {w - 2, 11, White},  {40, 20, White},
+        {w - 18, 11, Face}, {w - 10, 2, Face},    {w - 3, 11, Dark},   {w - 10, 19, Dark},  // outer ring
+        {w - 17, 11, White}, {w - 10, 3, White},  {w - 4, 11, Grey},   {w - 10, 18, Grey},  // inner ring
+        {w - 6, 6, Face},                                                                  // the ground
+        {w - 10, 12, Black}, {w - 11, 11, Black}, {w - 9, 11, Black},  {w - 12, 11, Face},  // the arrow
+        {w - 13, 9, Black},  {w - 7, 9, Black},   {w - 14, 9, Face},   {w - 10, 13, Face},
+    };
+    for (const bool focused : {false, true}) {
+        test::Focus(focused ? static_cast<ui::TWinControl*>(box) : other);
+        for (const Probe& p : probes)
+            EXPECT_EQ(PixelAt(box, p.x, p.y), p.colour) << focused << " " << p.x << "," << p.y;
+    }
+}
+
+TEST_F(FrComboBoxLookTest, FlatButtonsShowTheirBevelWhileFocusedOrHoveredAndTheColourOtherwise)
+{
+    box->SetFlatButtons(true);
+    const int w = box->Width();
+    struct Case {
+        bool hover, focus;
+        ui::TColor flatColour;
+        ui::TColor left, right, ground;
+    };
+    const Case cases[] = {
+        {false, false, ui::clWhite, White, White, White},   // the box's colour, the arrow only
+        {true, false, ui::clWhite, White, LightGrey, White},  // a bevel in shades of FlatButtonColor
+        {false, true, ui::clWhite, White, LightGrey, White},
+        {true, false, ui::clBtnFace, White, Grey, Face},     // the system's bevel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hover << c.focus << c.flatColour);
+        box->SetFlatButtonColor(c.flatColour);
+        Hover(c.hover);
+        test::Focus(c.focus ? static_cast<ui::TWinControl*>(box) : other);
+        EXPECT_EQ(PixelAt(box, w - 18, 11), c.left);
+        EXPECT_EQ(PixelAt(box, w - 3, 11), c.right);
+        EXPECT_EQ(PixelAt(box, w - 6, 6), c.ground);
+        EXPECT_EQ(PixelAt(box, w - 10, 12), Black);
+        EXPECT_EQ(PixelAt(box, w - 13, 9), Black);
+        Hover(false);
+    }
+    box->SetReadOnly(true);
+    box->SetReadOnlyColor(ui::clWhite);
+    EXPECT_EQ(PixelAt(box, w - 10, 12), White) << "read-only: the button area in Color";
+    EXPECT_EQ(PixelAt(box, w - 18, 11), White);
 }
 
 } // namespace
