@@ -518,16 +518,19 @@ TEST(MarkupDraw, LeavesTheCanvasAsItFoundIt)
     EXPECT_EQ(r.canvas.pen.Color(), ui::clTeal);
 }
 
-// Random mark-up from a small grammar, and random and truncated bytes: every call returns, the
-// canvas is left as found, measuring gives the drawing's height, each drawn hyperlink run is hit
-// where it is drawn, and MarkupStrip removes exactly the tags.
-TEST(MarkupDraw, RandomMarkupKeepsItsPromises)
+// Random mark-up from a small grammar, pictures of every source included, and random and truncated
+// bytes: every call returns, the canvas is left as found, measuring gives the drawing's height,
+// each drawn hyperlink run is hit where it is drawn, and MarkupStrip removes exactly the tags.
+TEST_F(MarkupPictures, RandomMarkupKeepsItsPromises)
 {
     std::mt19937 rng(18);
     const char* pieces[] = {"word ", "x", "  ", "<B>", "</B>", "<I>", "</I>", "<U>", "</U>", "<S>", "</S>",
                             "<FONT size=\"5\">", "</FONT>", "<SUB>", "</SUB>", "<SUP>", "</SUP>", "<P align=\"right\">",
                             "</P>", "<UL>", "</UL>", "<LI>", "<E>", "</E>", "<SHAD>", "</SHAD>", "<IN x=\"9\">",
-                            "<R a=\"3\">", "</R>", "&amp;", "&lt;", "é", "<HI>", "</HI>"};
+                            "<R a=\"3\">", "</R>", "&amp;", "&lt;", "é", "<HI>", "</HI>",
+                            "<IMG src=\"IDX:1\">", "<IMG src=\"IDX:9\">", "<IMG src=\"pic\" align=\"middle\">",
+                            "<IMG src=\"pic\" width=\"12\" height=\"30\" wrap>", "<IMG src=\"SSYS:x\" align=\"top\">",
+                            "<IMG src=\"http://example.invalid/p.png\">", "<IMG src=\"RES://SKGRPU\">"};
     auto pick = [&](int n) { return int(rng() % unsigned(n)); };
     for (int round = 0; round < 300; ++round) {
         std::string text;
@@ -543,8 +546,13 @@ TEST(MarkupDraw, RandomMarkupKeepsItsPromises)
         }
         const int width = 40 + pick(200);
         Rendered drawn, measured;
-        Render(drawn, Params(text, [&](TMarkupParams& p) { p.R.Right = width; p.R.Bottom = 100000; }));
+        Render(drawn, Params(text, [&](TMarkupParams& p) {
+                   Sources()(p);
+                   p.R.Right = width;
+                   p.R.Bottom = 100000;
+               }));
         Render(measured, Params(text, [&](TMarkupParams& p) {
+                   Sources()(p);
                    p.R.Right = width;
                    p.R.Bottom = 100000;
                    p.CheckHeight = true;
@@ -562,6 +570,7 @@ TEST(MarkupDraw, RandomMarkupKeepsItsPromises)
             const int x = t.x + (int(t.text.size()) * ((t.style & ui::fsBold) ? 7 : 6)) / 2;
             const int y = t.y + 6;
             Render(hit, Params(text, [&](TMarkupParams& p) {
+                       Sources()(p);
                        p.R.Right = width;
                        p.R.Bottom = 100000;
                        p.X = x;
@@ -586,7 +595,11 @@ TEST(MarkupDraw, RandomMarkupKeepsItsPromises)
         for (char& b : bytes)
             b = pick(3) ? "<>\"&/ABEFHILOPRSUZ= x"[pick(21)] : char(pick(256));
         Rendered r;
-        Render(r, Params(bytes, [&](TMarkupParams& p) { p.X = pick(200); p.Y = pick(100); }));
+        Render(r, Params(bytes, [&](TMarkupParams& p) {
+                   Sources()(p);
+                   p.X = pick(200);
+                   p.Y = pick(100);
+               }));
         Render(r, Params(bytes.substr(0, bytes.size() / 2), HitAt(pick(200), pick(100))));
         EXPECT_EQ(r.canvas.font.Orientation(), 0);
         MarkupStrip(bytes);

@@ -67,6 +67,11 @@ protected:
         close();
         return lines;
     }
+    static void Leave(ui::TControl* c)
+    {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(c->Widget(), &leave);
+    }
     std::vector<std::string> opened;
 };
 
@@ -135,6 +140,13 @@ TEST_F(SkPanelAnchors, HoverShowsTheHandAndTellsEnterAndExit)
     EXPECT_TRUE(LinesIn(p, Red).empty());
     test::MoveFree(p, 231, 150);
     EXPECT_EQ(log.size(), 3u);
+
+    // Leaving the panel from a link forgets the hovered link and draws it plain again.
+    test::MoveFree(p, lines[0].x(), lines[0].y());
+    ASSERT_EQ(LinesIn(p, Red).size(), 1u);
+    Leave(p);
+    EXPECT_EQ(p->HoverAnchor(), -1);
+    EXPECT_TRUE(LinesIn(p, Red).empty());
 }
 
 TEST_F(SkPanelAnchors, PressesOpenWebAndMailAddressesAndTellTheRest)
@@ -205,6 +217,11 @@ TEST_F(SkPanelAnchors, AnchorHintShowsTheHrefBesideTheMouse)
     test::MoveFree(p, 230, 150);
     EXPECT_FALSE(hint->Visible());
     clock.Advance(1000);
+    EXPECT_FALSE(hint->Visible());
+    test::MoveFree(p, lines[0].x(), lines[0].y());  // leaving the panel takes the hint away
+    clock.Advance(500);
+    EXPECT_TRUE(hint->Visible());
+    Leave(p);
     EXPECT_FALSE(hint->Visible());
     ui::UseQtTimers();
 }
