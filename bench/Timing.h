@@ -3,6 +3,7 @@
 // 90th percentile and worst, in milliseconds.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -24,6 +25,20 @@ inline double TimeMs(const std::function<void()>& step)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The milliseconds of the calling thread's CPU time one call of step takes: other work on a shared
+// machine does not count.
+inline double CpuTimeMs(const std::function<void()>& step)
+{
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    step();
+    return now() - start;
+}
+
 inline Timing Summary(std::vector<double> ms)
 {
     if (ms.empty())
@@ -32,12 +47,13 @@ inline Timing Summary(std::vector<double> ms)
     return {ms[ms.size() / 2], ms.front(), ms[ms.size() * 9 / 10], ms.back()};
 }
 
-// Times rounds calls of run(i), i counting from 0.
-inline Timing Measure(const std::function<void(int)>& run, int rounds)
+// Times rounds calls of run(i), i counting from 0, on the wall clock or with another timer.
+inline Timing Measure(const std::function<void(int)>& run, int rounds,
+                      double (*timer)(const std::function<void()>&) = TimeMs)
 {
     std::vector<double> ms;
     for (int i = 0; i < rounds; ++i)
-        ms.push_back(TimeMs([&] { run(i); }));
+        ms.push_back(timer([&] { run(i); }));
     return Summary(std::move(ms));
 }
 

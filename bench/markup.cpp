@@ -7,12 +7,12 @@
 //     scripts/bench markup
 #include <QApplication>
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <set>
 #include <vector>
 
+#include "bench/Timing.h"
 #include "controls/skinned/MarkupDraw.h"
 #include "controls/skinned/SkPanel.h"
 #include "platform/ui/Application.h"
@@ -26,25 +26,10 @@ namespace {
 constexpr double TickMs = 20.0;
 constexpr double LongTextAimMs = 100.0;
 
-double ThreadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// The median of the rounds in CPU time of the window thread, so that other work on a shared
-// machine does not count.
+// The median of the rounds in CPU time of the window thread.
 double MedianMs(const std::function<void(int)>& run, int rounds)
 {
-    std::vector<double> ms;
-    for (int i = 0; i < rounds; ++i) {
-        const double start = ThreadCpuMs();
-        run(i);
-        ms.push_back(ThreadCpuMs() - start);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return bench::Measure(run, rounds, bench::CpuTimeMs).median;
 }
 
 std::string Repeat(const std::string& piece, size_t length)
