@@ -18,6 +18,17 @@ bool TFrCustomButton::UseThemes() const
     return themeAware_ && ui::ThemesEnabled();
 }
 
+void TFrCustomButton::HotColors(ui::TColor& color1, ui::TColor& color2) const
+{
+    if (hotTrackColorType_ == htctActual) {
+        color1 = hotTrackColor_;
+        color2 = BlendColors(ui::clWhite, hotTrackColor_, 190);
+    } else {
+        color2 = OppositeHueColor(hotTrackColor_, 180);
+        color1 = DarkerColor(color2, 30);
+    }
+}
+
 void TFrCustomButton::EraseBackground()
 {
     if (transparent_)

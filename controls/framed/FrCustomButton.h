@@ -44,6 +44,9 @@ public:
     bool MouseOver() const { return mouseOver_; }
     // ThemeAware and the theme service draws themed parts.
     virtual bool UseThemes() const;
+    // The two colours of the hot look, from HotTrackColor by HotTrackColorType: htctActual the
+    // colour and white blended with it; htctComplement the opposite hue, darkened, and itself.
+    void HotColors(ui::TColor& color1, ui::TColor& color2) const;
 
 protected:
     explicit TFrCustomButton(ui::TComponent* owner);

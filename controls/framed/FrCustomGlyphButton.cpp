@@ -241,17 +241,6 @@ void TFrCustomGlyphButton::RefreshBackground()
     backgroundTransparent_ = Transparent();
 }
 
-void TFrCustomGlyphButton::HotColors(ui::TColor& color1, ui::TColor& color2) const
-{
-    if (HotTrackColorType() == htctActual) {
-        color1 = HotTrackColor();
-        color2 = BlendColors(ui::clWhite, HotTrackColor(), 190);
-    } else {
-        color2 = OppositeHueColor(HotTrackColor(), 180);
-        color1 = DarkerColor(color2, 30);
-    }
-}
-
 void TFrCustomGlyphButton::DrawGlyph(ui::TCanvas& canvas)
 {
     glyph_.SetSize(glyphWidth_, glyphHeight_);

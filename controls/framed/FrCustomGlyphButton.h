@@ -87,8 +87,6 @@ protected:
     int GlyphWidth() const { return glyphWidth_; }
     int GlyphHeight() const { return glyphHeight_; }
     int ImageCount() const { return imageCount_; }
-    // The two colours of the flat look's hot glyph, by HotTrackColorType.
-    void HotColors(ui::TColor& color1, ui::TColor& color2) const;
     // Paints the whole button now, over the cached background.
     void RepaintAtOnce();
     // Pressed on the button by the mouse, until the release.
