@@ -149,6 +149,25 @@ TEST_F(SkPanelAnchors, HoverShowsTheHandAndTellsEnterAndExit)
     EXPECT_TRUE(LinesIn(p, Red).empty());
 }
 
+// A link in the caption text is entered and left as the body's are; moving from it into the body
+// text forgets the caption's hovered link.
+TEST_F(SkPanelAnchors, CaptionLinksAreHoveredToo)
+{
+    auto* p = Panel({"body"});
+    p->Caption().SetVisible(true);
+    p->Caption().SetColor(ui::clWhite);
+    p->Caption().SetHeight(24);
+    p->Caption().SetText("<A href=\"cap\">caption link</A>");
+    const std::vector<QPoint> lines = LinesIn(p, Blue);
+    ASSERT_EQ(lines.size(), 2u);
+    test::MoveFree(p, lines[0].x(), lines[0].y());
+    EXPECT_EQ(p->Cursor(), ui::crHandPoint);
+    test::MoveFree(p, lines[1].x(), lines[1].y());
+    test::MoveFree(p, 230, 150);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter cap", "enter body", "exit "}));
+    EXPECT_EQ(p->Cursor(), ui::crDefault);
+}
+
 TEST_F(SkPanelAnchors, PressesOpenWebAndMailAddressesAndTellTheRest)
 {
     const struct {
