@@ -39,7 +39,28 @@ TCustomSkPanel::~TCustomSkPanel()
         SaveBounds();
 }
 
-void TCustomSkPanel::CaptionChanged() { Invalidate(); }
+void TCustomSkPanel::CaptionChanged()
+{
+    if (ControlCount() > 0)
+        Realign();
+    Invalidate();
+}
+
+// Aligned children fill the panel between its caption bar and its status bar.
+void TCustomSkPanel::AlignControls(ui::TControl* control, ui::TRect& rect)
+{
+    const bool top = caption_->Position() == cpTop;
+    if (caption_->Visible()) {
+        int& start = top ? rect.Top : rect.Left;
+        if (start < caption_->Height())
+            start = caption_->Height() - 2;
+    }
+    if (statusBar_->Visible()) {
+        int& end = top ? rect.Bottom : rect.Right;
+        end = std::min(end, (top ? Height() : Width()) - statusBar_->Height());
+    }
+    ui::TCustomPanel::AlignControls(control, rect);
+}
 
 void TCustomSkPanel::TextChanged()
 {

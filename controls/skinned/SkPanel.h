@@ -174,6 +174,7 @@ protected:
     void MouseMove(ui::TShiftState shift, int x, int y) override;
     void MouseLeave() override;
     void DblClick() override;
+    void AlignControls(ui::TControl* control, ui::TRect& rect) override;
     TFrameHit FrameHitTest(int x, int y);
     // The rectangle the body text is laid out in, as painted and hit-tested.
     ui::TRect TextArea();

@@ -329,4 +329,38 @@ TEST_F(SkPanelTest, NothingIsPaintedWhileRedrawIsSuspended)
     EXPECT_EQ(At(p, 60, 40), ui::clRed);
 }
 
+TEST_F(SkPanelTest, AlignedChildrenFillTheAreaBetweenCaptionBarAndStatusBar)
+{
+    struct Case {
+        bool caption, statusBar;
+        TCaptionPosition position;
+        ui::TRect client;
+    } cases[] = {
+        {false, false, cpTop, ui::Rect(0, 0, 120, 80)},
+        {true, false, cpTop, ui::Rect(0, 18, 120, 80)},
+        {true, true, cpTop, ui::Rect(0, 18, 120, 62)},
+        {false, true, cpTop, ui::Rect(0, 0, 120, 62)},
+        {true, true, cpLeft, ui::Rect(18, 0, 102, 80)},
+    };
+    for (const Case& c : cases) {
+        auto* p = Panel();
+        p->Caption().SetPosition(c.position);
+        p->StatusBar().SetVisible(c.statusBar);
+        auto* child = new ui::TPanel(form.get());
+        child->SetParent(p);
+        child->SetAlign(ui::alClient);
+        p->Caption().SetVisible(c.caption);
+        EXPECT_EQ(child->BoundsRect(), c.client) << c.caption << c.statusBar << c.position;
+        delete p;
+    }
+    // Inside a bevel the area shrinks by the bevel's width as well.
+    auto* p = Panel();
+    p->SetBevelOuter(ui::bvLowered);
+    p->Caption().SetVisible(true);
+    auto* child = new ui::TPanel(form.get());
+    child->SetParent(p);
+    child->SetAlign(ui::alClient);
+    EXPECT_EQ(child->BoundsRect(), ui::Rect(1, 19, 119, 79));
+}
+
 } // namespace
