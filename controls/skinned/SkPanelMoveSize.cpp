@@ -96,6 +96,7 @@ void TCustomSkPanel::EndMoveSize()
     moveSize_ = TFrameHit::Client;
     if (OnEndMoveSize)
         OnEndMoveSize(this);
+    TellGroup();
 }
 
 void TCustomSkPanel::MouseMove(ui::TShiftState shift, int x, int y)

@@ -195,6 +195,21 @@ TEST_F(SkPanelGroupTest, PanelsThatCollapseOrCloseHaveTheGroupArrangeAgain)
     EXPECT_EQ(p[2]->Width(), 184);
 }
 
+TEST_F(SkPanelGroupTest, PanelsSizedOrMovedByTheMouseHaveTheGroupArrangeAgain)
+{
+    auto* g = Group();
+    const std::vector<TSkPanel*> p = Panels(g, {50, 80});
+    p[0]->SetCanSize(true);
+    g->ArrangeControls();
+    const QPoint edge(20, 48);  // the lower edge
+    const QPoint press = p[0]->Widget()->mapToGlobal(edge);
+    Press(p[0], edge);
+    MoveTo(p[0], p[0]->Widget()->mapFromGlobal(press + QPoint(0, 30)));
+    Release(p[0], p[0]->Widget()->mapFromGlobal(press + QPoint(0, 30)));
+    EXPECT_EQ(p[0]->Height(), 80);
+    EXPECT_EQ(Tops(p), (std::vector<int>{8, 96}));
+}
+
 TEST_F(SkPanelGroupTest, DestroyingTheGroupOrAPanelLeavesNothingBehind)
 {
     auto* g = Group();
