@@ -34,13 +34,7 @@ void TFrEditFrame::SetFramingPreference(TFramingPreference v)
 
 void TFrEditFrame::SetFrameController(TFrFrameController* controller)
 {
-    if (controller == frameController_)
-        return;
-    if (frameController_)
-        frameController_->RemoveControl(this);
-    frameController_ = controller;
-    if (controller)
-        controller->AddControl(this);
+    ChangeFrameController(frameController_, controller, this);
 }
 
 void TFrEditFrame::UpdateColors()
