@@ -547,6 +547,16 @@ void TFrCustomComboBox::RedrawFrameState()
     ui::InvalidateRect(this, ui::Rect(button.Left, 0, Width(), Height()));
 }
 
+void TFrCustomComboBox::UpdateFrameControllerProperty(const TFrFrameController& controller,
+                                                      TFrFrameControllerProperty property)
+{
+    switch (property) {
+    case fcpFlatButtonColor: SetFlatButtonColor(controller.FlatButtonColor()); break;
+    case fcpFlatButtons: SetFlatButtons(controller.FlatButtons()); break;
+    default: TFrEditFrame::UpdateFrameControllerProperty(controller, property); break;
+    }
+}
+
 // ---- painting, over the system's look ----
 
 void TFrCustomComboBox::Paint()

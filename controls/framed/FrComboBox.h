@@ -104,6 +104,9 @@ protected:
     // The flat button's strip, or the whole box while the frame hot-tracks; nothing while the list
     // is down or when neither can change.
     void RedrawFrameState() override;
+    // The controller's flat-button colour and flat buttons besides the edit's properties.
+    void UpdateFrameControllerProperty(const TFrFrameController& controller,
+                                       TFrFrameControllerProperty property) override;
 
 private:
     bool ReadOnlyRefuses(uint16_t key, ui::TShiftState shift) const;

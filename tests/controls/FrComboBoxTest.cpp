@@ -1,6 +1,7 @@
 // The framed combo box: completion of typed text in the inner edit, the list style's search with
 // its pause in virtual time, read-only, the wheel, the list's width, the values of TFrComboBox.
 #include "controls/framed/FrComboBox.h"
+#include "controls/framed/FrFrameController.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Timer.h"
@@ -517,6 +518,80 @@ TEST_F(FrComboBoxLookTest, FlatButtonsShowTheirBevelWhileFocusedOrHoveredAndTheC
     box->SetReadOnlyColor(ui::clWhite);
     EXPECT_EQ(PixelAt(box, w - 10, 12), White) << "read-only: the button area in Color";
     EXPECT_EQ(PixelAt(box, w - 18, 11), White);
+}
+
+TEST_F(FrComboBoxLookTest, AHotTrackedFrameShowsItsHotStyleWhileFocusedOrHovered)
+{
+    box->SetFrameHotColor(ui::clBlue);
+    constexpr ui::TColor Blue = ui::RGB(0, 0, 255);
+    struct Case {
+        bool hotTrack, hover, focus;
+        ui::TColor column0, column1;
+    };
+    const Case cases[] = {
+        {true, false, false, Grey, White}, {true, true, false, Blue, Blue},  // fsFlatBold: two columns
+        {true, false, true, Blue, Blue},   {false, true, true, Grey, White},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hotTrack << c.hover << c.focus);
+        box->SetFrameHotTrack(c.hotTrack);
+        Hover(c.hover);
+        test::Focus(c.focus ? static_cast<ui::TWinControl*>(box) : other);
+        EXPECT_EQ(PixelAt(box, 0, 11), c.column0);
+        EXPECT_EQ(PixelAt(box, 1, 11), c.column1);
+        Hover(false);
+        test::Focus(other);
+        EXPECT_EQ(PixelAt(box, 0, 11), Grey) << "back after";
+    }
+}
+
+TEST_F(FrComboBoxLookTest, TabOnEnterMovesTheFocusAndEnterNeverReachesOnKeyPress)
+{
+    for (const bool tabOnEnter : {true, false}) {
+        SCOPED_TRACE(tabOnEnter);
+        std::vector<char32_t> typed;
+        box->SetTabOnEnter(tabOnEnter);
+        box->OnKeyPress = [&](ui::TObject*, char32_t& key) { typed.push_back(key); };
+        box->SetFocus();
+        test::Enter(box);
+        QApplication::processEvents();
+        EXPECT_EQ(other->Focused(), tabOnEnter);
+        EXPECT_EQ(typed, tabOnEnter ? std::vector<char32_t>{} : std::vector<char32_t>{13});
+    }
+}
+
+TEST_F(FrComboBoxLookTest, TheFrameControllerSetsTheFlatButtonsWhereItsNotificationsAccept)
+{
+    auto controller = std::make_unique<TFrFrameController>();
+    controller->SetFlatButtonColor(ui::clYellow);
+    box->SetFrameControllerNotifications(AllFrameNotifications & ~FrameNotificationBit(fcpFlatButtons));
+    box->SetFrameController(controller.get());
+    controller->SetFlatButtons(true);
+    EXPECT_EQ(box->FlatButtonColor(), ui::clYellow);
+    EXPECT_FALSE(box->FlatButtons());
+    box->SetFrameControllerNotifications(AllFrameNotifications);
+    controller->SetFlatButtons(false);
+    controller->SetFlatButtons(true);
+    EXPECT_TRUE(box->FlatButtons());
+    box->SetFrameController(nullptr);
+}
+
+TEST_F(FrComboBoxLookTest, NothingIsColouredWhileLoadingAndEverythingAtLoaded)
+{
+    TFrComboBox* loaded = nullptr;
+    {
+        ui::TLoadingScope scope;
+        loaded = new TFrComboBox(form.get());
+        loaded->SetParent(form.get());
+        loaded->SetColor(ui::clWhite);
+        loaded->SetDisabledColor(ui::clSilver);
+        loaded->SetEnabled(false);
+        EXPECT_EQ(loaded->Color(), ui::clWhite);
+        scope.Finish();
+    }
+    EXPECT_EQ(loaded->Color(), ui::clSilver);
+    loaded->SetEnabled(true);
+    EXPECT_EQ(loaded->Color(), ui::clWhite);
 }
 
 } // namespace
