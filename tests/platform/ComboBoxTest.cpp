@@ -1,15 +1,13 @@
 // The platform's combo box: the classic look it draws itself, the inner edit's caret and
 // selection, the list's opening and closing with or without a choice, its width and top item,
 // and keys reaching the control before the box's own handling.
-#include "platform/ui/Application.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/Form.h"
+#include "tests/controls/FrControlFixture.h"
 #include "tests/support/UserInput.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QImage>
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
@@ -35,41 +33,30 @@ protected:
     void SelEndCancel() override { log->push_back("selendcancel"); }
 };
 
-class ComboBoxTest : public ::testing::Test {
+class ComboBoxTest : public FrControlFixture {
 protected:
     void SetUp() override
     {
-        Application().Initialize();
-        form = std::make_unique<TForm>();
-        form->SetClientSize(400, 300);
-        form->Show();
+        FrControlFixture::SetUp();
         QApplication::setActiveWindow(form->Widget()->window());
-        box = new ProbeBox(form.get());
-        box->SetParent(form.get());
-        box->SetBounds(10, 10, 100, 22);
+        box = Make<ProbeBox>(10, 10, 100, 22);
         box->log = &log;
         for (const char* item : {"Off", "On", "Auto"})
             box->Items().Add(item);
-        box->OnClick = [this](TObject*) { log.push_back("click"); };
-        box->OnChange = [this](TObject*) { log.push_back("change"); };
-        box->OnDropDown = [this](TObject*) { log.push_back("dropdown"); };
-        box->OnCloseUp = [this](TObject*) { log.push_back("closeup"); };
+        box->OnClick = Log("click");
+        box->OnChange = Log("change");
+        box->OnDropDown = Log("dropdown");
+        box->OnCloseUp = Log("closeup");
     }
     void TearDown() override
     {
         test::CloseMenus();
         form.reset();
     }
-    TColor At(int x, int y)
-    {
-        const QColor c = box->Widget()->grab().toImage().pixelColor(x, y);
-        return RGB(c.red(), c.green(), c.blue());
-    }
+    TColor At(int x, int y) { return PixelAt(box, x, y); }
     QAbstractItemView* List() const { return static_cast<QComboBox*>(box->Widget())->view(); }
 
-    std::unique_ptr<TForm> form;
     ProbeBox* box = nullptr;
-    std::vector<std::string> log;
 };
 
 constexpr TColor Face = RGB(212, 208, 200), Dark = RGB(64, 64, 64), Shadow = RGB(128, 128, 128),
