@@ -97,6 +97,8 @@ TFrBmpButton::TFrBmpButton(ui::TComponent* owner) : ui::TCustomPanel(owner)
 {
     SetBevelOuter(ui::bvNone);
     SetBounds(Left(), Top(), 80, 30);
+    // The press takes the focus itself (MouseDown); Tab reaches the button while TabStop.
+    SetClickFocus(false);
     SetTabStop(true);
     SetOpaque(true);
     ++buttonCount;
@@ -225,10 +227,12 @@ void TFrBmpButton::TrackPointer(int x, int y)
 
 void TFrBmpButton::MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y)
 {
-    // The press leaves the focus where it is: the windows' edits keep a typed value unsent while
-    // their step buttons are used.
     ui::TCustomPanel::MouseDown(button, shift, x, y);
-    if (button != ui::mbLeft || !Enabled())
+    // A button out of the tab order leaves the focus where it is: the windows' step buttons keep
+    // the value typed into an edit unsent while they are used.
+    if (Enabled() && TabStop() && !focused_ && CanFocus())
+        SetFocus();
+    if (button != ui::mbLeft || !Enabled() || (TabStop() && !focused_))
         return;
     if (!down_)
         SetStateNow(stDown);
@@ -289,6 +293,14 @@ void TFrBmpButton::KeyUp(uint16_t& key, ui::TShiftState shift)
     state_ = stUp;
     FinishClick(true);
     Click();
+}
+
+bool TFrBmpButton::DialogKey(uint16_t key, ui::TShiftState)
+{
+    if (!Enabled() || !ui::IsAccel(key, Caption()))
+        return false;
+    Click();
+    return true;
 }
 
 void TFrBmpButton::MouseEnter()

@@ -68,6 +68,8 @@ protected:
     void DblClick() override;
     void KeyDown(uint16_t& key, ui::TShiftState shift) override;
     void KeyUp(uint16_t& key, ui::TShiftState shift) override;
+    // The accelerator of the caption clicks the button.
+    bool DialogKey(uint16_t key, ui::TShiftState shift) override;
     void DoEnter() override;
     void DoExit() override;
 

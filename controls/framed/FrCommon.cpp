@@ -18,6 +18,7 @@ FrDisplayState& FrDisplay()
 }
 
 int GetXPColorScheme() { return FrDisplay().xpColorScheme; }
+void ReadXPColorScheme() { FrDisplay().xpColorScheme = ui::Themes().ColorScheme(); }
 bool HasHighColorDisplay() { return FrDisplay().highColorDisplay; }
 
 // ---- colour arithmetic ----

@@ -43,11 +43,13 @@ enum TFrButtonHotTrackStyle : uint8_t { htsInterior, htsFrame };
 
 // Process-wide display facts, read once at start; tests put other values in place.
 struct FrDisplayState {
-    int xpColorScheme = 0;        // the desktop has no colour-scheme setting here
+    int xpColorScheme = 0;        // 0 the default scheme, 1 olive, 2 silver
     bool highColorDisplay = true;  // more than 256 colours
 };
 FrDisplayState& FrDisplay();
 int GetXPColorScheme();
+// Takes the desktop's colour scheme again (after a theme change).
+void ReadXPColorScheme();
 bool HasHighColorDisplay();
 
 // ---- colour arithmetic (system colours are resolved first) ----

@@ -43,6 +43,12 @@ void TFrFrameController::EndUpdate()
         NotifyControls(fcpAll);
 }
 
+void TFrFrameController::Loaded()
+{
+    ui::TComponent::Loaded();
+    NotifyControls(fcpAll);
+}
+
 void TFrFrameController::NotifyControls(TFrFrameControllerProperty property)
 {
     if (updateCount_ > 0)
@@ -93,7 +99,9 @@ void TFrFrameController::SetFrameHotTrack(bool v)
     frameHotTrack_ = v;
     if (v) {
         frameVisible_ = true;
-        frameSides_ = AllSides;
+        // Sides read with it from a layout are kept.
+        if (!Loading())
+            frameSides_ = AllSides;
     }
     NotifyControls(fcpFrameHotTrack);
 }

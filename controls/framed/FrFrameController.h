@@ -51,6 +51,8 @@ public:
     void EndUpdate();
     void NotifyControls(TFrFrameControllerProperty property);
     void NotifyControl(IFrFrameControlled* control, TFrFrameControllerProperty property);
+    // After loading every linked control hears every setting once.
+    void Loaded() override;
 
     ui::TColor Color() const { return color_; }
     void SetColor(ui::TColor v);

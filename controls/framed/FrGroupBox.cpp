@@ -28,6 +28,27 @@ void TFrCustomGroupBox::FontChanged()
         following_ = false;
     }
     Invalidate();
+    Realign();
+}
+
+void TFrCustomGroupBox::TextChanged()
+{
+    TFrCustomPanel::TextChanged();
+    Realign();
+}
+
+bool TFrCustomGroupBox::DialogKey(uint16_t key, ui::TShiftState)
+{
+    if (!ui::IsAccel(key, Caption()) || !CanFocus())
+        return false;
+    SelectFirst();
+    return true;
+}
+
+void TFrCustomGroupBox::UpdateFrameControllerProperty(const TFrFrameController& c, TFrFrameControllerProperty p)
+{
+    if (groupStyle_ == gsCustom)
+        TFrCustomPanel::UpdateFrameControllerProperty(c, p);
 }
 
 int TFrCustomGroupBox::TextHeightOf(const ui::TFont& font, const std::string& text) const
@@ -37,7 +58,7 @@ int TFrCustomGroupBox::TextHeightOf(const ui::TFont& font, const std::string& te
     return scratch.Canvas().TextHeight(text);
 }
 
-void TFrCustomGroupBox::AdjustClientRect(ui::TRect& r) const
+void TFrCustomGroupBox::AdjustClientRect(ui::TRect& r)
 {
     TFrCustomPanel::AdjustClientRect(r);
     const int h = TextHeightOf(Font(), "Yy");

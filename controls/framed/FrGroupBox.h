@@ -12,18 +12,24 @@ public:
     explicit TFrCustomGroupBox(ui::TComponent* owner = nullptr);
 
     TFrGroupBoxStyle GroupStyle() const { return groupStyle_; }
-    void SetGroupStyle(TFrGroupBoxStyle style) { Store(groupStyle_, style); }
+    void SetGroupStyle(TFrGroupBoxStyle style) { StoreFrame(groupStyle_, style); }
     // 0: as high as the caption and 6 pixels more.
     int BannerHeight() const { return bannerHeight_; }
-    void SetBannerHeight(int height) { Store(bannerHeight_, height); }
+    void SetBannerHeight(int height) { StoreFrame(bannerHeight_, height); }
     ui::TFont& CaptionFont() { return captionFont_; }
     void SetCaptionFont(const ui::TFont& font) { captionFont_.Assign(font); }
 
-    void AdjustClientRect(ui::TRect& r) const override;
+    void AdjustClientRect(ui::TRect& r) override;
 
 protected:
     void Paint() override;
     void FontChanged() override;
+    // The caption's height moves the client area of gsCustom.
+    void TextChanged() override;
+    // The caption's accelerator sends the focus to the first child that takes it.
+    bool DialogKey(uint16_t key, ui::TShiftState shift) override;
+    // Only a gsCustom box takes the controller's settings.
+    void UpdateFrameControllerProperty(const TFrFrameController& c, TFrFrameControllerProperty p) override;
 
 private:
     int TextHeightOf(const ui::TFont& font, const std::string& text) const;

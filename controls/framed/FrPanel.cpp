@@ -11,6 +11,12 @@ TFrCustomPanel::TFrCustomPanel(ui::TComponent* owner) : ui::TCustomPanel(owner)
     SetOpaque(true);
 }
 
+TFrCustomPanel::~TFrCustomPanel()
+{
+    if (frameController_)
+        frameController_->RemoveControl(this);
+}
+
 void TFrCustomPanel::SetGradientColorStart(ui::TColor c)
 {
     Store(gradientStart_, c);
@@ -55,9 +61,52 @@ ui::TRect TFrCustomPanel::FrameClientRect() const
     return r;
 }
 
-void TFrCustomPanel::AdjustClientRect(ui::TRect& r) const
+void TFrCustomPanel::AdjustClientRect(ui::TRect& r)
 {
     r = FrameClientRect();
+}
+
+void TFrCustomPanel::SetBounds(int left, int top, int width, int height)
+{
+    if (Align() == ui::alBottom && height != Height())
+        top = Top() + Height() - height;
+    if (Align() == ui::alRight && width != Width())
+        left = Left() + Width() - width;
+    ui::TCustomPanel::SetBounds(left, top, width, height);
+}
+
+void TFrCustomPanel::ThemeChanged()
+{
+    ui::TCustomPanel::ThemeChanged();
+    ReadXPColorScheme();
+    Invalidate();
+}
+
+// ---- frame controller ----
+
+void TFrCustomPanel::SetFrameController(TFrFrameController* controller)
+{
+    ChangeFrameController(frameController_, controller, this);
+    Invalidate();
+}
+
+void TFrCustomPanel::UpdateFrameControllerProperty(const TFrFrameController& c, TFrFrameControllerProperty p)
+{
+    switch (p) {
+    case fcpFrameStyle: SetBorderOuter(TFrameStyleEx(c.FrameStyle())); break;
+    case fcpFrameSides: SetBorderSides(c.FrameSides()); break;
+    case fcpFrameColor:
+        SetFlatColor(c.FrameColor());
+        SetFlatColorAdjustment(0);
+        break;
+    case fcpColor:
+        SetColor(c.Color());
+        SetBorderHighlight(LighterColor(c.Color(), 100));
+        SetBorderShadow(DarkerColor(c.Color(), 50));
+        break;
+    case fcpParentColor: SetParentColor(c.ParentColor()); break;
+    default: break;
+    }
 }
 
 // ---- enabling the children ----

@@ -5,6 +5,7 @@
 // OnPaint last. Disabling it disables its children and enabling it brings back those that were
 // enabled before.
 #include "controls/framed/FrCommon.h"
+#include "controls/framed/FrFrameController.h"
 #include "platform/ui/Panel.h"
 
 #include <cstdint>
@@ -13,18 +14,19 @@
 
 enum TFrGridStyle : uint8_t { gsDots, gsDottedLines, gsSolidLines };
 
-class TFrCustomPanel : public ui::TCustomPanel {
+class TFrCustomPanel : public ui::TCustomPanel, public IFrFrameControlled {
 public:
     explicit TFrCustomPanel(ui::TComponent* owner = nullptr);
+    ~TFrCustomPanel() override;
 
     TAlignmentVertical AlignmentVertical() const { return alignmentVertical_; }
     void SetAlignmentVertical(TAlignmentVertical v) { Store(alignmentVertical_, v); }
     TFrameStyleEx BorderInner() const { return border_.inner; }
-    void SetBorderInner(TFrameStyleEx style) { Store(border_.inner, style); }
+    void SetBorderInner(TFrameStyleEx style) { StoreFrame(border_.inner, style); }
     TFrameStyleEx BorderOuter() const { return border_.outer; }
-    void SetBorderOuter(TFrameStyleEx style) { Store(border_.outer, style); }
+    void SetBorderOuter(TFrameStyleEx style) { StoreFrame(border_.outer, style); }
     TSides BorderSides() const { return border_.sides; }
-    void SetBorderSides(TSides sides) { Store(border_.sides, sides); }
+    void SetBorderSides(TSides sides) { StoreFrame(border_.sides, sides); }
     ui::TColor BorderColor() const { return border_.borderColor; }
     void SetBorderColor(ui::TColor c) { Store(border_.borderColor, c); }
     ui::TColor BorderHighlight() const { return border_.borderHighlight; }
@@ -71,8 +73,17 @@ public:
 
     // The inside that children use: the control less BorderWidth and the frames on BorderSides.
     ui::TRect FrameClientRect() const;
-    // The client area for the children; a group box also leaves room for its caption.
-    virtual void AdjustClientRect(ui::TRect& r) const;
+    // The client area for the aligned children; a group box also leaves room for its caption.
+    void AdjustClientRect(ui::TRect& r) override;
+    // A panel aligned to the bottom (right) keeps its bottom (right) edge when resized.
+    void SetBounds(int left, int top, int width, int height) override;
+
+    // Settings from a linked frame controller: the frame style and sides, the flat colour and
+    // Color with the highlight and shadow made from it, as FrameControllerNotifications accept.
+    TFrFrameController* FrameController() const { return frameController_; }
+    void SetFrameController(TFrFrameController* controller);
+    TFrFrameControllerNotifications FrameControllerNotifications() const override { return notifications_; }
+    void SetFrameControllerNotifications(TFrFrameControllerNotifications v) { notifications_ = v; }
 
     ui::TNotifyEvent OnPaint;
 
@@ -80,19 +91,32 @@ protected:
     void Paint() override;
     void EnabledChanged() override;
     void Notification(ui::TComponent* component, ui::TOperation operation) override;
+    // The desktop's colour scheme, which the themed looks take, is read again.
+    void ThemeChanged() override;
+    void UpdateFrameControllerProperty(const TFrFrameController& c, TFrFrameControllerProperty p) override;
+    void FrameControllerGone() override { frameController_ = nullptr; }
 
     // The frame, the fill, the grid and the caption of the panel.
     void PaintPanel(ui::TCanvas& canvas);
     ui::TColor AdjustedFlatColor() const;
     const TFrameBorderStyle& Border() const { return border_; }
 
+    // True when the value is new.
     template <class T>
-    void Store(T& field, T value)
+    bool Store(T& field, T value)
     {
         if (field == value)
-            return;
+            return false;
         field = value;
         Invalidate();
+        return true;
+    }
+    // A setting that moves the client area: the children are laid out again.
+    template <class T>
+    void StoreFrame(T& field, T value)
+    {
+        if (Store(field, value))
+            Realign();
     }
 
 private:
@@ -118,4 +142,6 @@ private:
     ui::TAlignment alignment_ = ui::taCenter;
     // Each child's enabled state when the panel was disabled; a destroyed child is forgotten.
     std::vector<std::pair<ui::TControl*, bool>> childStates_;
+    TFrFrameController* frameController_ = nullptr;
+    TFrFrameControllerNotifications notifications_ = AllFrameNotifications;
 };

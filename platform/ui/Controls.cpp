@@ -620,6 +620,21 @@ void TWinControl::SetFocus()
         w->setFocus(Qt::OtherFocusReason);
 }
 
+bool TWinControl::SelectFirst()
+{
+    QWidget* self = Widget();
+    if (!self)
+        return false;
+    for (QWidget* w = self->nextInFocusChain(); w && w != self; w = w->nextInFocusChain()) {
+        if (self->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+            && w->isVisibleTo(self->window())) {
+            w->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 void TWinControl::SetTabStop(bool tabStop)
 {
     tabStop_ = tabStop;

@@ -250,6 +250,8 @@ public:
     bool Focused() const;
     bool CanFocus() const;
     void SetFocus();
+    // Gives the focus to the first control inside, in tab order, that takes it: true when found.
+    bool SelectFirst();
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool tabStop);
     // The part of rect (the client rectangle when asked) that children aligned in the control

@@ -30,6 +30,9 @@ public:
 
     // True while visual styles are in use and controls should draw themed parts.
     virtual bool ThemesEnabled() const { return false; }
+    // The colour scheme of the visual style: 0 the default (blue), 1 olive, 2 silver. A desktop
+    // without visual styles has the default.
+    virtual int ColorScheme() const { return 0; }
     // Draws the element into rect; a service without visual styles draws nothing.
     virtual void DrawElement(TCanvas& canvas, const TThemedElement& element, const TRect& rect)
     {

@@ -17,6 +17,13 @@ constexpr ui::TColor UpColour = ui::RGB(200, 0, 0), DownColour = ui::RGB(0, 160,
 
 class FrBmpButtonTest : public FrControlFixture {
 protected:
+    // The press takes the focus, which an inactive window would refuse.
+    void SetUp() override
+    {
+        FrControlFixture::SetUp();
+        QApplication::setActiveWindow(form->Widget()->window());
+    }
+
     // A solid face with an olive top-left pixel.
     static void Paint(ui::TBitmap& face, ui::TColor colour, int width = 20, int height = 10)
     {
@@ -35,10 +42,32 @@ protected:
         b->SetGroupIndex(group);
         return b;
     }
-    static void Key(TFrBmpButton* b, QEvent::Type type, int key)
+    static void Key(ui::TControl* c, QEvent::Type type, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
-        QKeyEvent e(type, key, Qt::NoModifier);
-        QApplication::sendEvent(b->Widget(), &e);
+        QKeyEvent e(type, key, mods);
+        QApplication::sendEvent(c->Widget(), &e);
+    }
+    // The rectangle holding the pixels of b inside its one-pixel frame that are not ground.
+    static QRect Ink(TFrBmpButton* b, ui::TColor ground)
+    {
+        const QImage image = b->Widget()->grab().toImage();
+        QRect ink;
+        for (int y = 1; y < image.height() - 1; ++y)
+            for (int x = 1; x < image.width() - 1; ++x)
+                if (image.pixelColor(x, y) != QColor(ui::GetRValue(ground), ui::GetGValue(ground), ui::GetBValue(ground)))
+                    ink |= QRect(x, y, 1, 1);
+        return ink;
+    }
+    // The pixels of b in exactly colour.
+    static std::vector<QPoint> PixelsOf(TFrBmpButton* b, ui::TColor colour)
+    {
+        const QImage image = b->Widget()->grab().toImage();
+        std::vector<QPoint> found;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == QColor(ui::GetRValue(colour), ui::GetGValue(colour), ui::GetBValue(colour)))
+                    found.emplace_back(x, y);
+        return found;
     }
 };
 
@@ -171,6 +200,73 @@ TEST_F(FrBmpButtonTest, EnterAndSpaceClick)
     Key(b, QEvent::KeyRelease, Qt::Key_Space);
     EXPECT_EQ(log, (Events{"click", "click"}));
     EXPECT_EQ(b->State(), TFrBmpButton::stUp);
+}
+
+TEST_F(FrBmpButtonTest, ThePressTakesTheFocusUnlessTheButtonIsOutOfTheTabOrder)
+{
+    auto* other = Button();
+    other->SetFocus();
+    auto* b = Button();
+    b->OnClick = Log("click");
+    ClickAt(b, {5, 5});
+    EXPECT_TRUE(b->Focused());
+    EXPECT_EQ(log, Events{"click"});
+
+    other->SetFocus();
+    b->SetTabStop(false);  // the windows' step buttons
+    ClickAt(b, {5, 5});
+    EXPECT_TRUE(other->Focused());
+    EXPECT_EQ(log, (Events{"click", "click"}));
+}
+
+TEST_F(FrBmpButtonTest, TheCaptionsAcceleratorClicksAnEnabledButton)
+{
+    auto* b = Button();
+    b->SetCaption("&Go");
+    b->OnClick = Log("click");
+    auto* other = Button();
+    other->SetCaption("&Stop");
+    other->OnClick = Log("other");
+    other->SetFocus();
+    Key(other, QEvent::KeyPress, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(log, Events{"click"});
+    b->SetEnabled(false);
+    Key(other, QEvent::KeyPress, Qt::Key_G, Qt::AltModifier);
+    Key(other, QEvent::KeyPress, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(log, Events{"click"});
+}
+
+TEST_F(FrBmpButtonTest, TheCaptionMovesDownWhileDownAndIsEtchedWhenDisabled)
+{
+    // Caption only, on a single border filled with a ground of its own.
+    constexpr ui::TColor Ground = ui::RGB(0, 0, 90), Grey = ui::RGB(128, 128, 128);
+    auto* b = Make<TFrBmpButton>(10, 40, 120, 40);
+    b->SetButtonBorder(bbSingle);
+    b->SetColor(Ground);
+    b->SetShowFocus(false);
+    b->SetShowDownPattern(false);
+    b->SetCaptionDownOffset(3);
+    b->Font().SetHeight(-20);
+    b->Font().SetColor(Grey);
+    b->SetCaption("HIH");
+    const QRect up = Ink(b, Ground);
+    ASSERT_FALSE(up.isEmpty());
+    const std::vector<QPoint> solid = PixelsOf(b, Grey);
+    Press(b, {5, 5});
+    EXPECT_EQ(Ink(b, Ground), up.translated(3, 3)) << "state 2";
+    Release(b, {5, 5});
+    b->SetGroupIndex(1);
+    b->SetDown(true);
+    EXPECT_EQ(Ink(b, Ground), up.translated(3, 3)) << "state 3";
+
+    b->SetAllowAllUp(true);
+    b->SetDown(false);
+    b->SetEnabled(false);
+    b->Font().SetColor(ui::clRed);  // disabled text takes its own colours
+    // White one pixel right and down, then grey in place over it.
+    EXPECT_EQ(PixelsOf(b, Grey), solid);
+    EXPECT_FALSE(PixelsOf(b, ui::clWhite).empty());
+    EXPECT_EQ(Ink(b, Ground), up.adjusted(0, 0, 1, 1));
 }
 
 TEST_F(FrBmpButtonTest, ThePatternLivesWhileAButtonDoes)

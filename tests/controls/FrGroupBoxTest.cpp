@@ -3,7 +3,12 @@
 #include "controls/framed/FrGroupBox.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Themes.h"
 #include "tests/controls/FrControlFixture.h"
+
+#include <QKeyEvent>
+
+#include <memory>
 
 namespace {
 
@@ -231,6 +236,150 @@ TEST_F(FrGroupBoxTest, ATransparentPanelShowsItsParentUnderIt)
     EXPECT_EQ(PixelAt(panel, 30, 20), ui::clRed);
     panel->SetTransparent(true);
     EXPECT_EQ(PixelAt(panel, 30, 20), ui::clLime);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrGroupBoxTest, AlignedChildrenFillTheClientAreaOfTheStyleAndMoveWithIt)
+{
+    auto* box = Make<TFrGroupBox>(10, 10, 200, 100);
+    box->SetCaption("Group");
+    auto* strip = new ui::TEdit(form.get());
+    strip->SetParent(box);
+    strip->SetHeight(20);
+    strip->SetAlign(ui::alTop);
+    auto* rest = new TFrCustomPanel(form.get());
+    rest->SetParent(box);
+    rest->SetAlign(ui::alClient);
+    const auto clientArea = [box] {
+        ui::TRect r = box->ClientRect();
+        box->AdjustClientRect(r);
+        return r;
+    };
+    for (TFrGroupBoxStyle style : {gsStandard, gsCustom, gsTopLine, gsFlat, gsBanner, gsUnderline}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        box->SetGroupStyle(style);
+        const ui::TRect r = clientArea();
+        EXPECT_EQ(strip->BoundsRect(), ui::Rect(r.Left, r.Top, r.Right, r.Top + 20));
+        EXPECT_EQ(rest->BoundsRect(), ui::Rect(r.Left, r.Top + 20, r.Right, r.Bottom));
+    }
+    box->SetBorderWidth(3);  // a frame setting
+    box->SetBorderOuter(fsRaised);
+    box->SetBorderSides(SideBit(sdLeft));
+    box->SetCaption("");  // gsUnderline leaves room for a caption all the same
+    box->SetGroupStyle(gsCustom);
+    EXPECT_EQ(strip->BoundsRect(), ui::Rect(7, 5, 195, 25));
+    box->SetCaption("Group");  // now it does
+    EXPECT_EQ(strip->Top(), 5 + TextHeight(box->Font(), "Yy"));
+}
+
+TEST_F(FrGroupBoxTest, APanelAlignedToAnEdgeKeepsItsEdgeWhenResized)
+{
+    auto* parent = Make<TFrCustomPanel>(10, 10, 200, 100);
+    const struct {
+        ui::TAlign align;
+        int height, width;
+        ui::TRect expected;
+    } cases[] = {
+        {ui::alBottom, 30, 60, ui::Bounds(20, 60, 60, 30)},  // bottom edge 90 kept
+        {ui::alRight, 30, 40, ui::Bounds(40, 50, 40, 30)},  // right edge 80 kept
+        {ui::alNone, 30, 40, ui::Bounds(20, 50, 40, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.align);
+        auto* panel = new TFrCustomPanel(form.get());
+        panel->SetParent(parent);
+        parent->DisableAlign();  // the panel's own rule, without the parent's layout
+        panel->SetBounds(20, 50, 60, 40);
+        panel->SetAlign(c.align);
+        panel->SetBounds(20, 50, c.width, c.height);
+        EXPECT_EQ(panel->BoundsRect(), c.expected);
+        delete panel;
+        parent->EnableAlign();
+    }
+}
+
+// A desktop whose visual style has the silver scheme.
+class SilverTheme : public ui::ThemeService {
+public:
+    int ColorScheme() const override { return 2; }
+};
+
+TEST_F(FrGroupBoxTest, AThemeChangeReadsTheColourSchemeAgain)
+{
+    Make<TFrGroupBox>(10, 10, 200, 100);
+    ui::InstallThemes(std::make_unique<SilverTheme>());
+    EXPECT_EQ(GetXPColorScheme(), 0);  // read at start
+    QEvent change(QEvent::ThemeChange);
+    QApplication::sendEvent(form->Widget()->window(), &change);
+    EXPECT_EQ(GetXPColorScheme(), 2);
+    ui::InstallThemes(nullptr);
+    QApplication::sendEvent(form->Widget()->window(), &change);
+    EXPECT_EQ(GetXPColorScheme(), 0);
+}
+
+TEST_F(FrGroupBoxTest, APanelTakesTheFrameControllersSettingsItAccepts)
+{
+    auto* fc = new TFrFrameController(form.get());
+    auto* panel = Make<TFrCustomPanel>(10, 10, 100, 50);
+    auto* flat = Make<TFrGroupBox>(10, 70, 100, 50);
+    auto* custom = Make<TFrGroupBox>(120, 70, 100, 50);
+    custom->SetGroupStyle(gsCustom);
+    auto* deaf = Make<TFrCustomPanel>(120, 10, 100, 50);
+    deaf->SetFrameControllerNotifications(FrameNotificationBit(fcpFrameSides));
+    fc->SetFrameStyle(fsFlat);
+    for (TFrCustomPanel* p : {static_cast<TFrCustomPanel*>(flat), static_cast<TFrCustomPanel*>(custom), panel, deaf})
+        p->SetFrameController(fc);
+    EXPECT_EQ(panel->BorderOuter(), fsFlat);  // linking sends everything
+    EXPECT_EQ(custom->BorderOuter(), fsFlat);
+    EXPECT_EQ(flat->BorderOuter(), fsNone);  // other group looks keep their own
+    EXPECT_EQ(deaf->BorderOuter(), fsRaised);
+
+    fc->SetColor(ui::RGB(200, 0, 0));
+    fc->SetFrameColor(ui::clNavy);
+    fc->SetFrameSides(SideBit(sdTop));
+    for (TFrCustomPanel* p : {static_cast<TFrCustomPanel*>(custom), panel}) {
+        EXPECT_EQ(p->Color(), ui::RGB(200, 0, 0));
+        EXPECT_EQ(p->BorderHighlight(), LighterColor(ui::RGB(200, 0, 0), 100));
+        EXPECT_EQ(p->BorderShadow(), DarkerColor(ui::RGB(200, 0, 0), 50));
+        EXPECT_EQ(p->FlatColor(), ui::clNavy);
+        EXPECT_EQ(p->FlatColorAdjustment(), 0);
+        EXPECT_EQ(p->BorderSides(), SideBit(sdTop));
+    }
+    EXPECT_NE(flat->Color(), ui::RGB(200, 0, 0));
+    EXPECT_NE(deaf->Color(), ui::RGB(200, 0, 0));
+    EXPECT_EQ(deaf->BorderSides(), SideBit(sdTop));
+    fc->SetParentColor(true);
+    EXPECT_TRUE(panel->ParentColor());
+
+    delete fc;
+    EXPECT_EQ(panel->FrameController(), nullptr);
+    panel->SetFrameController(nullptr);
+}
+
+TEST_F(FrGroupBoxTest, TheCaptionsAcceleratorFocusesTheFirstChildThatTakesIt)
+{
+    QApplication::setActiveWindow(form->Widget()->window());
+    auto* elsewhere = Make<ui::TEdit>(250, 10, 80, 24);
+    auto* box = Make<TFrGroupBox>(10, 10, 200, 100);
+    box->SetCaption("&Port");
+    auto* inner = new TFrCustomPanel(form.get());  // takes no focus
+    inner->SetParent(box);
+    auto* first = new ui::TEdit(form.get());
+    first->SetParent(inner);
+    auto* second = new ui::TEdit(form.get());
+    second->SetParent(box);
+    elsewhere->SetFocus();
+    QKeyEvent alt(QEvent::KeyPress, Qt::Key_P, Qt::AltModifier);
+    QApplication::sendEvent(elsewhere->Widget(), &alt);
+    EXPECT_TRUE(first->Focused());
+
+    elsewhere->SetFocus();
+    first->SetEnabled(false);
+    QApplication::sendEvent(elsewhere->Widget(), &alt);
+    EXPECT_TRUE(second->Focused());
 }
 
 } // namespace

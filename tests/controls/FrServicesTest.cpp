@@ -138,6 +138,21 @@ TEST(FrFrameControllerTest, HotTrackingMakesTheFrameVisibleOnAllSides)
     EXPECT_EQ(fc.FrameSides(), AllSides);
 }
 
+TEST(FrFrameControllerTest, AfterLoadingEveryControlHearsEverySetting)
+{
+    Framed colours(FrameNotificationBit(fcpColor) | FrameNotificationBit(fcpFrameSides));
+    ui::TLoadingScope loading;
+    TFrFrameController fc;
+    fc.AddControl(&colours);
+    fc.SetFrameSides(SideBit(sdLeft));
+    fc.SetFrameHotTrack(true);  // loaded sides stay
+    colours.heard.clear();
+    loading.Finish();
+    EXPECT_EQ(colours.heard, (std::vector{fcpColor, fcpFrameSides}));
+    EXPECT_EQ(fc.FrameSides(), SideBit(sdLeft));
+    EXPECT_TRUE(fc.FrameVisible());
+}
+
 TEST(FrSystemTest, VersionTestsOverEveryRelease)
 {
     struct Version { const char* name; int platform, major, minor; const char* is; const char* orHigher; };
