@@ -125,6 +125,10 @@ void TSkPanelGroup::ArrangeControls()
     arranging_ = true;
     ++lock_;
     const std::vector<TCustomSkPanel*> panels = SortedPanels();
+    if (scrollSmooth_)
+        for (TCustomSkPanel* panel : panels)
+            if (panel->Visible())
+                panel->SuspendRedraw();
     if (groupStyle_ == gsHorizontal)
         ArrangeHorizontally(panels);
     else
@@ -177,6 +181,8 @@ void TSkPanelGroup::ArrangeHorizontally(const std::vector<TCustomSkPanel*>& pane
 // and back.
 void TSkPanelGroup::Relayout(TCustomSkPanel* panel)
 {
+    if (scrollSmooth_ && panel->Visible())
+        panel->ResumeRedraw();
     panel->Invalidate();
     for (int i = 0; i < panel->ControlCount(); ++i) {
         ui::TControl* child = panel->Controls(i);
@@ -191,6 +197,10 @@ void TSkPanelGroup::Relayout(TCustomSkPanel* panel)
 int TSkPanelGroup::Total() const
 {
     const std::vector<TCustomSkPanel*> panels = SortedPanels();
+    if (scrollSmooth_)
+        for (TCustomSkPanel* panel : panels)
+            if (panel->Visible())
+                panel->SuspendRedraw();
     if (groupStyle_ == gsHorizontal) {
         int total = horzPadding_;
         for (TCustomSkPanel* panel : panels)

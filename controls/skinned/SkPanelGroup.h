@@ -29,7 +29,7 @@ public:
     // Values below 1 are ignored.
     int Columns() const { return columns_; }
     void SetColumns(int v);
-    // Redrawing of the panels is held while they move.
+    // The shown panels are painted after all of them have moved, before the arrangement ends.
     bool ScrollSmooth() const { return scrollSmooth_; }
     void SetScrollSmooth(bool v) { scrollSmooth_ = v; }
     // Settings kept for panels made in the group; assigning copies them.

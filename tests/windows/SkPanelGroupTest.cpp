@@ -210,6 +210,41 @@ TEST_F(SkPanelGroupTest, PanelsSizedOrMovedByTheMouseHaveTheGroupArrangeAgain)
     EXPECT_EQ(Tops(p), (std::vector<int>{8, 96}));
 }
 
+TEST_F(SkPanelGroupTest, APanelMovedByItsCaptionTakesItsPlaceInTheOrderAtTheRelease)
+{
+    auto* g = Group();
+    const std::vector<TSkPanel*> p = Panels(g, {50, 80, 60});
+    g->ArrangeControls();
+    p[0]->Caption().SetVisible(true);
+    p[0]->SetCanMove(true);
+    Press(p[0], {5, 5});
+    MoveTo(p[0], {5, 105});
+    EXPECT_EQ(p[0]->Top(), 108);  // where the mouse takes it, until the release
+    Release(p[0], {5, 105});
+    EXPECT_EQ(Tops(p), (std::vector<int>{96, 8, 154}));
+}
+
+TEST_F(SkPanelGroupTest, SmoothScrollingPaintsTheShownPanelsBeforeTheArrangementEnds)
+{
+    auto* g = Group();
+    const std::vector<TSkPanel*> p = Panels(g, {50, 80, 60});
+    p[2]->SetVisible(false);
+    std::vector<int> paints(p.size());
+    for (size_t i = 0; i < p.size(); ++i)
+        p[i]->OnPaint = [&paints, i](ui::TObject*, ui::TCanvas&, ui::TRect) { ++paints[i]; };
+    QApplication::processEvents();
+    paints.assign(p.size(), 0);
+    g->ArrangeControls();
+    EXPECT_EQ(paints, (std::vector<int>{0, 0, 0}));  // later, from the event loop
+    QApplication::processEvents();
+    g->SetScrollSmooth(true);
+    paints.assign(p.size(), 0);
+    g->ArrangeControls();
+    EXPECT_GE(paints[0], 1);
+    EXPECT_GE(paints[1], 1);
+    EXPECT_EQ(paints[2], 0);
+}
+
 TEST_F(SkPanelGroupTest, DestroyingTheGroupOrAPanelLeavesNothingBehind)
 {
     auto* g = Group();
