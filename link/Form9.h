@@ -2,12 +2,12 @@
 // The communication window: owns the link to the processor. It builds and writes the frames of the
 // protocol, reads the replies, runs the connection state machine on its four timers, moves the
 // whole parameter set and the preset memory, and keeps the hex logs.
+#include "controls/framed/FrButton.h"
 #include "controls/framed/FrGroupBox.h"
 #include "link/LinkData.h"
 #include "link/LinkSeams.h"
 #include "link/LinkStandIns.h"
 #include "link/LinkWindows.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
@@ -37,8 +37,8 @@ public:
 
     // --- controls
     TFrGroupBox* FrGroupBox1;        // the connection controls
-    ui::TButton* LinkBtn;
-    ui::TButton* UnLinkBtn;
+    TFrButton* LinkBtn;
+    TFrButton* UnLinkBtn;
     ui::TComboBox* ComboBox1;          // "USB" / "UART", shown only
     TSerialComboBox* SerialComboBox1;  // the serial ports the link driver probes
     ui::TGroupBox* GroupBox1;          // USB information

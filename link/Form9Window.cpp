@@ -31,10 +31,12 @@ void TForm9::CreateControls()
     SerialComboBox1->SetAutoApply(true);
     SerialComboBox1->SetDropDownCount(18);
     SerialComboBox1->SetItemIndex(-1);
-    LinkBtn = Captioned(ui::Place<ui::TButton>(this, FrGroupBox1, "LinkBtn", 464, 12, 64, 24), "连接", "Connect");
+    LinkBtn = Captioned(ui::Place<TFrButton>(this, FrGroupBox1, "LinkBtn", 464, 12, 66, 24), "连接", "Connect");
     LinkBtn->OnClick = [this](ui::TObject*) { LinkBtnClick(); };
-    UnLinkBtn = Captioned(ui::Place<ui::TButton>(this, FrGroupBox1, "UnLinkBtn", 536, 12, 64, 24), "断开", "Disconnect");
+    UnLinkBtn = Captioned(ui::Place<TFrButton>(this, FrGroupBox1, "UnLinkBtn", 536, 12, 66, 24), "断开", "Disconnect");
     UnLinkBtn->OnClick = [this](ui::TObject*) { UnLinkBtnClick(); };
+    for (TFrButton* button : {LinkBtn, UnLinkBtn})
+        button->SetHotTrack(true);
 
     GroupBox1 = Captioned(ui::Place<ui::TGroupBox>(this, this, "GroupBox1", 8, 58, 613, 270), "USB信息框");
     Label1 = Captioned(ui::Place<ui::TLabel>(this, GroupBox1, "Label1", 12, 20, 120, 16), "检测到的设备：");

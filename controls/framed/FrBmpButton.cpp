@@ -2,6 +2,7 @@
 
 #include "controls/framed/FrCommon.h"
 #include "controls/framed/FrGrafx.h"
+#include "platform/ui/Form.h"
 
 namespace {
 
@@ -317,6 +318,13 @@ void TFrBmpButton::MouseLeave()
     ui::TCustomPanel::MouseLeave();
     if (!bitmaps_.Hot().Empty())
         Invalidate();
+}
+
+void TFrBmpButton::Click()
+{
+    if (ui::TForm* form = ParentForm())
+        form->SetModalResult(modalResult_);
+    ui::TCustomPanel::Click();
 }
 
 void TFrBmpButton::DblClick()

@@ -54,6 +54,11 @@ public:
     void SetShowFocus(bool show);
     bool ShowDownPattern() const { return showDownPattern_; }
     void SetShowDownPattern(bool show);
+    // Given to the parent form's ModalResult by each click.
+    int ModalResult() const { return modalResult_; }
+    void SetModalResult(int result) { modalResult_ = result; }
+
+    void Click() override;
 
     // The shared 8 x 8 pattern of a button staying down; nullptr while no button has needed it.
     static ui::TBitmap* DownPattern();
@@ -100,6 +105,7 @@ private:
     TBtnSize buttonSize_ = bszButtonToBitmap;
     bool showFocus_ = true;
     bool showDownPattern_ = true;
+    int modalResult_ = 0;
     bool focused_ = false;
     TState state_ = stUp;
     bool mouseInside_ = false;

@@ -824,6 +824,9 @@ TRect TCanvas::ClipRect()
         r = s_->image->rect();
     else if (s_->external && s_->externalClipped)
         r = s_->externalBase.boundingRect();
+    else if (s_->external && s_->external->device())
+        r = s_->externalTransform.inverted().mapRect(
+            QRect(0, 0, s_->external->device()->width(), s_->external->device()->height()));
     r.translate(-origin_.X, -origin_.Y);
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }

@@ -716,6 +716,9 @@ bool TWinControl::DispatchKey(QEvent* event)
             if (handled)
                 return true;
         }
+        if ((key == VK_RETURN || key == VK_ESCAPE) && form && !UsesKey(key)
+            && static_cast<TWinControl*>(form)->BroadcastDialogKey(key, shift))
+            return true;
         if (key != 0) {
             if (preview)
                 preview->KeyDown(key, shift);
@@ -751,6 +754,8 @@ bool TWinControl::DispatchKey(QEvent* event)
     case QEvent::FocusIn:
         if (MovesBetweenControls(*static_cast<QFocusEvent*>(event)))
             DoEnter();
+        if (form)
+            form->NotifyFocusChanged();
         return false;
     case QEvent::FocusOut:
         if (MovesBetweenControls(*static_cast<QFocusEvent*>(event)))
@@ -817,6 +822,19 @@ bool TWinControl::BroadcastDialogKey(uint16_t key, TShiftState shift)
             return true;
     }
     return false;
+}
+
+void TWinControl::BroadcastFocusChanged(TWinControl* focused)
+{
+    FocusChanged(focused);
+    // A control may leave the form while hearing it: walk a copy.
+    const std::vector<TControl*> children = controls_;
+    for (TControl* c : children) {
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            w->BroadcastFocusChanged(focused);
+        else
+            c->FocusChanged(focused);
+    }
 }
 
 bool TCustomControl::PaintWidget()

@@ -194,9 +194,14 @@ protected:
     // A button's release: MouseUp, then Click when click (the left button went down on the
     // control and comes up inside it). Controls that click before their mouse-up override it.
     virtual void MouseRelease(TMouseButton button, TShiftState shift, int x, int y, bool click);
-    // A key that the focused control left unused, offered to the form's controls until one takes
-    // it: Alt with a character (an accelerator of a caption) or a plain Down. True when taken.
+    // A key offered to the form's controls until one takes it: true when taken. Enter and
+    // Escape that the focused control does not use (UsesKey), before its own key handling (a
+    // default or cancel button); after it, what it left unused of Alt with a character (an
+    // accelerator of a caption) or a plain Down.
     virtual bool DialogKey(uint16_t key, TShiftState shift);
+    // The focus moved to focused (nullptr: no control of the form has it), or the form was asked
+    // to announce its focused control again; every control of the form hears it.
+    virtual void FocusChanged(TWinControl* focused) { (void)focused; }
     virtual void MouseMove(TShiftState shift, int x, int y);
     virtual void DblClick();
     virtual void MouseEnter();
@@ -280,6 +285,11 @@ protected:
     virtual void DoExit();
     // True when the wheel was handled.
     virtual bool MouseWheel(TShiftState shift, int delta, TPoint mousePos);
+    // True for a dialog key (Enter, Escape) that the control uses itself when focused, so that
+    // the form does not offer it to its controls first.
+    virtual bool UsesKey(uint16_t key) const { (void)key; return false; }
+    // Tells this control and every control inside it that the focus moved.
+    void BroadcastFocusChanged(TWinControl* focused);
     // False for a control that takes the focus itself at its own press (SetFocus in MouseDown):
     // a click of any button then gives it none by itself; Tab still reaches it while TabStop.
     void SetClickFocus(bool on);

@@ -16,6 +16,8 @@ enum TFormStyle { fsNormal, fsStayOnTop };
 // Where the form goes the first time it is shown.
 enum TPosition { poDesigned, poScreenCenter, poMainFormCenter };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+// Values of ModalResult.
+constexpr int mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7;
 
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
@@ -54,6 +56,12 @@ public:
     void SetMenu(TMainMenu* menu);
     // The control of this form that has the focus, or nullptr.
     TWinControl* ActiveControl() const;
+    // Tells every control of the form which control has the focus (FocusChanged), as each move
+    // of the focus does.
+    void NotifyFocusChanged() { BroadcastFocusChanged(ActiveControl()); }
+    // Set by a button's click (its own ModalResult); only a value here: no form is shown modally.
+    int ModalResult() const { return modalResult_; }
+    void SetModalResult(int result) { modalResult_ = result; }
 
     TCloseQueryEvent OnCloseQuery;
     TCloseEvent OnClose;
@@ -79,6 +87,7 @@ private:
     TPosition position_ = poDesigned;
     bool keyPreview_ = false;
     bool placed_ = false;
+    int modalResult_ = 0;
 };
 
 } // namespace ui

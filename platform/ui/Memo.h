@@ -25,6 +25,8 @@ protected:
     std::string GetText() const override;
     void TextChanged() override;
     virtual void Change();
+    // Enter breaks the line; Escape stays with it too, as in a multi-line edit.
+    bool UsesKey(uint16_t key) const override { return key == VK_RETURN || key == VK_ESCAPE; }
 
 private:
     std::unique_ptr<TStrings> lines_;

@@ -1,6 +1,12 @@
-// The communication window itself: a hidden window with its controls, which hides when closed, and
-// the log that scrolls across as far as its widest line.
+// The communication window itself: a hidden window with its controls, which hides when closed, the
+// connect and disconnect buttons that a click drives, and the log that scrolls across as far as its
+// widest line.
+#include "link/Protocol.h"
 #include "tests/support/LinkFixture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +65,27 @@ TEST_F(WindowTest, ClosingHidesTheWindow)
     Form.Show();
     Form.Close();
     EXPECT_FALSE(Form.Visible());
+}
+
+// The connect and disconnect buttons are framed hot-track buttons that the user clicks.
+TEST_F(WindowTest, TheLinkButtonsAreHotTrackButtonsThatAClickDrives)
+{
+    for (TFrButton* button : {Form.LinkBtn, Form.UnLinkBtn}) {
+        EXPECT_TRUE(button->HotTrack());
+        EXPECT_TRUE(button->Transparent());
+        EXPECT_EQ(button->Width(), 66);
+    }
+    ASSERT_TRUE(LinkUsb());
+    Form.Show();
+    QApplication::setActiveWindow(Form.Widget()->window());
+    QWidget* w = Form.UnLinkBtn->Widget();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(10, 10), QPointF(w->mapToGlobal(QPoint(10, 10))), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    EXPECT_EQ(Sim.Received.back().Value, SysDisconnect);
+    EXPECT_EQ(Link().LinkState, lsPresent);
 }
 
 TEST_F(WindowTest, LogScrollsAcrossAsFarAsItsWidestLine)

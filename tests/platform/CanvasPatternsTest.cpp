@@ -4,6 +4,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -133,6 +136,29 @@ TEST_F(CanvasPatterns, RestoreBringsBackWhatWasSaved)
     EXPECT_EQ(Count(clRed), 24 * 24);  // no clipping left
     c.Restore();  // nothing saved: nothing changes
     EXPECT_EQ(c.Pen().Color(), clRed);
+}
+
+// A canvas drawing through a painter without clipping of its own (a widget's paint event):
+// excluding a rectangle leaves the rest of the surface drawable.
+TEST(CanvasOnPainter, ExcludingARectangleClipsOnlyThatRectangle)
+{
+    Application().Initialize();
+    QImage image(10, 8, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        TCanvas canvas;
+        canvas.BeginOn(&painter);
+        EXPECT_EQ(canvas.ClipRect(), Rect(0, 0, 10, 8));
+        canvas.ExcludeClipRect(Rect(2, 2, 8, 6));
+        canvas.Brush().SetColor(clWhite);
+        canvas.FillRect(Rect(0, 0, 10, 8));
+        canvas.EndOn();
+    }
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(9, 7), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(7, 5), QColor(Qt::black));
 }
 
 TEST(ParentColourAndFont, FollowTheParentUntilSetThemselves)
