@@ -1,5 +1,6 @@
 // The bitmap button: the order of its events, the face of each state with the olive key showing
-// the parent, its size from the Up face and the border, groups that keep one button down, keys.
+// the parent, its size from the Up face and the border, groups that keep one button down, keys,
+// the form's ModalResult.
 #include "controls/framed/FrBmpButton.h"
 #include "tests/controls/FrControlFixture.h"
 
@@ -267,6 +268,19 @@ TEST_F(FrBmpButtonTest, TheCaptionMovesDownWhileDownAndIsEtchedWhenDisabled)
     EXPECT_EQ(PixelsOf(b, Grey), solid);
     EXPECT_FALSE(PixelsOf(b, ui::clWhite).empty());
     EXPECT_EQ(Ink(b, Ground), up.adjusted(0, 0, 1, 1));
+}
+
+TEST_F(FrBmpButtonTest, EachClickGivesTheFormItsModalResultBeforeOnClick)
+{
+    auto* b = Button();
+    b->SetModalResult(ui::mrYes);
+    b->OnClick = [this](ui::TObject*) { log.push_back("click " + std::to_string(form->ModalResult())); };
+    ClickAt(b, {5, 5});
+    Key(b, QEvent::KeyPress, Qt::Key_Return);
+    EXPECT_EQ(log, (Events{"click 6", "click 6"}));
+    b->SetModalResult(ui::mrNone);
+    b->Click();
+    EXPECT_EQ(form->ModalResult(), ui::mrNone);
 }
 
 TEST_F(FrBmpButtonTest, ThePatternLivesWhileAButtonDoes)

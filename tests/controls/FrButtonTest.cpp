@@ -127,6 +127,7 @@ TEST_F(FrButtonTest, EnterGoesToTheActiveButtonAndEscapeToTheCancelButton)
         {"Escape on the default button", ok, Qt::Key_Escape, Qt::NoModifier, {"cancel"}, ui::mrCancel},
         {"Shift+Enter: no button", edit, Qt::Key_Return, Qt::ShiftModifier, {"edit 13"}, 42},
         {"Enter in a memo stays there", memo, Qt::Key_Return, Qt::NoModifier, {}, 42},
+        {"Escape in a memo stays there", memo, Qt::Key_Escape, Qt::NoModifier, {}, 42},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,6 +174,11 @@ TEST_F(FrButtonTest, ADisabledOrHiddenButtonTakesNoDialogKey)
     Type(Qt::Key_Return);
     EXPECT_EQ(log, Events{"edit 13"});
     ok->SetEnabled(true);
+    ok->SetVisible(false);
+    log.clear();
+    Type(Qt::Key_Return);
+    EXPECT_EQ(log, Events{"edit 13"});
+    ok->SetVisible(true);
     log.clear();
     Type(Qt::Key_O, Qt::AltModifier);
     EXPECT_EQ(log, Events{"&ok"}) << "the caption's accelerator";
