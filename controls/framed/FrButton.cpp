@@ -270,11 +270,8 @@ ui::TRect TFrButton::PaintHotTrackLook(ui::TCanvas& canvas)
         canvas.FillRect(upper);
     }
     if (MouseOver()) {
-        ui::TColor start = HotTrackColor(), stop = BlendColors(ui::clWhite, HotTrackColor(), 190);
-        if (HotTrackColorType() == htctComplement) {
-            stop = OppositeHueColor(HotTrackColor(), 180);
-            start = DarkerColor(stop, 30);
-        }
+        ui::TColor start, stop;
+        HotColors(start, stop);
         DrawGradientRing(canvas, face, gdVerticalEnd, start, stop);
     } else if (groupIndex_ == 0 && (active_ || Focused())) {
         ui::TColor highlight = HighlightColor();
