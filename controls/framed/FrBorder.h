@@ -39,9 +39,7 @@ protected:
     // The colour of the interior, for an opaque border's frame.
     virtual ui::TColor BackgroundColor() const { return ui::clYellow; }
     void PaintBorder();
-    bool opaque_ = false;
-
-private:
+    // The border and the meter show every change at once.
     template <class T>
     void Set(T& field, T value)
     {
@@ -50,5 +48,8 @@ private:
         field = value;
         Repaint();
     }
+    bool opaque_ = false;
+
+private:
     TFrameBorderStyle border_;
 };

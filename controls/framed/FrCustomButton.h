@@ -6,6 +6,7 @@
 // own click at a release never runs.
 #include "controls/framed/FrCommon.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/SetLook.h"
 
 #include <string>
 
@@ -80,10 +81,7 @@ protected:
     template <class T>
     void Set(T& field, T value)
     {
-        if (field == value)
-            return;
-        field = value;
-        Invalidate();
+        ui::SetLook(*this, field, value);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "controls/framed/FrCommon.h"
 #include "controls/framed/FrFrameController.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SetLook.h"
 
 #include <cstdint>
 #include <functional>
@@ -104,10 +105,7 @@ private:
     template <class T>
     void Set(T& field, T value)
     {
-        if (field == value)
-            return;
-        field = value;
-        Invalidate();
+        ui::SetLook(*this, field, value);
     }
     template <class T>
     void SetExtent(T& field, T value)

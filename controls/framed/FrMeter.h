@@ -61,14 +61,6 @@ protected:
     ui::TColor BackgroundColor() const override { return backColor_; }
 
 private:
-    template <class T>
-    void Set(T& field, T value)
-    {
-        if (field == value)
-            return;
-        field = value;
-        Repaint();
-    }
     void PaintLeds(ui::TCanvas& canvas, ui::TRect r, const TTrapezoid* trapezoid);
     void PaintBar(ui::TCanvas& canvas, ui::TRect r, const TTrapezoid* trapezoid);
 

@@ -4,6 +4,7 @@
 #include "controls/framed/FrBlinkingList.h"
 #include "controls/framed/FrCommon.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/SetLook.h"
 
 #include <cstdint>
 
@@ -62,10 +63,7 @@ protected:
     template <class T>
     void Set(T& field, T value)
     {
-        if (field == value)
-            return;
-        field = value;
-        Invalidate();
+        ui::SetLook(*this, field, value);
     }
 
 private:

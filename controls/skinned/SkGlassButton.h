@@ -9,7 +9,7 @@
 // tasButton without a group index never stays down; grouped tasButtons release each other. Down
 // set by code fires nothing (the refresh sets it through ui::ISwitchButton). Double clicks arrive
 // as second presses with their clicks unless an OnDblClick handler is set before Loaded.
-#include "controls/skinned/SetLook.h"
+#include "platform/ui/SetLook.h"
 #include "controls/skinned/SkHintInfo.h"
 #include "controls/skinned/SkPicture.h"
 #include "platform/ui/Actions.h"
@@ -112,38 +112,38 @@ public:
     void SetShortCutHint(const std::string& hint) { shortCutHint_ = hint; }
 
     ui::TColor BackColor() const { return backColor_; }
-    void SetBackColor(ui::TColor c) { SetLook(*this, backColor_, c); }
+    void SetBackColor(ui::TColor c) { ui::SetLook(*this, backColor_, c); }
     ui::TColor ForeColor() const { return foreColor_; }
-    void SetForeColor(ui::TColor c) { SetLook(*this, foreColor_, c); }
+    void SetForeColor(ui::TColor c) { ui::SetLook(*this, foreColor_, c); }
     ui::TColor InnerBorderColor() const { return innerBorderColor_; }
-    void SetInnerBorderColor(ui::TColor c) { SetLook(*this, innerBorderColor_, c); }
+    void SetInnerBorderColor(ui::TColor c) { ui::SetLook(*this, innerBorderColor_, c); }
     ui::TColor OuterBorderColor() const { return outerBorderColor_; }
-    void SetOuterBorderColor(ui::TColor c) { SetLook(*this, outerBorderColor_, c); }
+    void SetOuterBorderColor(ui::TColor c) { ui::SetLook(*this, outerBorderColor_, c); }
     ui::TColor ShineColor() const { return shineColor_; }
-    void SetShineColor(ui::TColor c) { SetLook(*this, shineColor_, c); }
+    void SetShineColor(ui::TColor c) { ui::SetLook(*this, shineColor_, c); }
     ui::TColor GlowColor() const { return glowColor_; }
-    void SetGlowColor(ui::TColor c) { SetLook(*this, glowColor_, c); }
+    void SetGlowColor(ui::TColor c) { ui::SetLook(*this, glowColor_, c); }
     TButtonLayout Layout() const { return layout_; }
-    void SetLayout(TButtonLayout l) { SetLook(*this, layout_, l); }
+    void SetLayout(TButtonLayout l) { ui::SetLook(*this, layout_, l); }
     TAntiAlias AntiAlias() const { return antiAlias_; }
-    void SetAntiAlias(TAntiAlias a) { SetLook(*this, antiAlias_, a); }
+    void SetAntiAlias(TAntiAlias a) { ui::SetLook(*this, antiAlias_, a); }
     bool ShowCaption() const { return showCaption_; }
-    void SetShowCaption(bool show) { SetLook(*this, showCaption_, show); }
+    void SetShowCaption(bool show) { ui::SetLook(*this, showCaption_, show); }
     bool ShowFocusRect() const { return showFocusRect_; }
-    void SetShowFocusRect(bool show) { SetLook(*this, showFocusRect_, show); }
+    void SetShowFocusRect(bool show) { ui::SetLook(*this, showFocusRect_, show); }
     int CornerRadius() const { return cornerRadius_; }
     // A negative radius is ignored.
     void SetCornerRadius(int radius);
     TBackGroundSymbol BackGroundSymbol() const { return symbol_; }
-    void SetBackGroundSymbol(TBackGroundSymbol s) { SetLook(*this, symbol_, s); }
+    void SetBackGroundSymbol(TBackGroundSymbol s) { ui::SetLook(*this, symbol_, s); }
     ui::TColor BackGroundSymbolColor() const { return symbolColor_; }
-    void SetBackGroundSymbolColor(ui::TColor c) { SetLook(*this, symbolColor_, c); }
+    void SetBackGroundSymbolColor(ui::TColor c) { ui::SetLook(*this, symbolColor_, c); }
     TButtonShape ButtonShape() const { return shape_; }
-    void SetButtonShape(TButtonShape s) { SetLook(*this, shape_, s); }
+    void SetButtonShape(TButtonShape s) { ui::SetLook(*this, shape_, s); }
     TButtonDirection ButtonDirection() const { return direction_; }
-    void SetButtonDirection(TButtonDirection d) { SetLook(*this, direction_, d); }
+    void SetButtonDirection(TButtonDirection d) { ui::SetLook(*this, direction_, d); }
     bool ForceTransparent() const { return forceTransparent_; }
-    void SetForceTransparent(bool on) { SetLook(*this, forceTransparent_, on); }
+    void SetForceTransparent(bool on) { ui::SetLook(*this, forceTransparent_, on); }
 
     // 1.2.3.1, one byte each from the most significant down.
     virtual uint32_t GlassVersionNumber() const { return 0x01020301; }

@@ -66,7 +66,7 @@ TSkCustomGroupBox::TSkCustomGroupBox(ui::TComponent* owner) : ui::TCustomGroupBo
 
 void TSkCustomGroupBox::SetTransparent(bool transparent)
 {
-    SetLook(*this, transparent_, transparent);
+    ui::SetLook(*this, transparent_, transparent);
 }
 
 void TSkCustomGroupBox::SetImages(ui::TCustomImageList* images)

@@ -3,7 +3,7 @@
 // image-list image and the caption) sits at one of six places on its top or bottom edge, framed by
 // nothing, one or two rectangles, filled with Color or showing its parent (Transparent). The
 // caption's check box can enable or disable the box's children, or check their check boxes.
-#include "controls/skinned/SetLook.h"
+#include "platform/ui/SetLook.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/ImageList.h"
 
@@ -80,20 +80,20 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
     ui::TColor BorderColor() const { return borderColor_; }
-    void SetBorderColor(ui::TColor color) { SetLook(*this, borderColor_, color); }
+    void SetBorderColor(ui::TColor color) { ui::SetLook(*this, borderColor_, color); }
     int ImageIndex() const { return imageIndex_; }
-    void SetImageIndex(int index) { SetLook(*this, imageIndex_, index); }
+    void SetImageIndex(int index) { ui::SetLook(*this, imageIndex_, index); }
     ui::TCustomImageList* Images() const { return images_; }
     // None also resets ImageIndex to -1.
     void SetImages(ui::TCustomImageList* images);
     SkGroupBox::TBorderStyle BorderStyle() const { return borderStyle_; }
-    void SetBorderStyle(SkGroupBox::TBorderStyle style) { SetLook(*this, borderStyle_, style); }
+    void SetBorderStyle(SkGroupBox::TBorderStyle style) { ui::SetLook(*this, borderStyle_, style); }
     SkGroupBox::TCaptionPosition CaptionPosition() const { return captionPosition_; }
-    void SetCaptionPosition(SkGroupBox::TCaptionPosition position) { SetLook(*this, captionPosition_, position); }
+    void SetCaptionPosition(SkGroupBox::TCaptionPosition position) { ui::SetLook(*this, captionPosition_, position); }
     bool RoundEdges() const { return roundEdges_; }
-    void SetRoundEdges(bool round) { SetLook(*this, roundEdges_, round); }
+    void SetRoundEdges(bool round) { ui::SetLook(*this, roundEdges_, round); }
     bool Ctl3D() const { return ctl3D_; }
-    void SetCtl3D(bool on) { SetLook(*this, ctl3D_, on); }
+    void SetCtl3D(bool on) { ui::SetLook(*this, ctl3D_, on); }
     TGroupBoxCheck& CheckBox() { return checkBox_; }
     void SetCheckBox(TGroupBoxCheck* check) { checkBox_.Assign(check); }
     std::string Version() const { return "1.1.0.0"; }

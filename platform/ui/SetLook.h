@@ -2,11 +2,15 @@
 // Stores a property of a control's look and repaints the control only when the value changed.
 #include "platform/ui/Controls.h"
 
+namespace ui {
+
 template <class T>
-void SetLook(ui::TControl& control, T& field, T value)
+void SetLook(TControl& control, T& field, T value)
 {
     if (field == value)
         return;
     field = value;
     control.Invalidate();
 }
+
+} // namespace ui
