@@ -12,12 +12,12 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "bench/ShownEditor.h"
 #include "bench/Timing.h"
 #include "controls/skinned/SkGlassButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Form.h"
-#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/UserInput.h"
 #include "windows/Form1.h"
 #include "windows/Startup.h"
@@ -36,14 +36,8 @@ void Report(const char* what, int runs, const std::function<void()>& step, const
 
 int main(int argc, char** argv)
 {
-    static int argumentCount = argc;
+    TForm1* main = &bench::ShowEditor(argc, argv);
     ui::TApplication& app = ui::Application();
-    app.Initialize(argumentCount, argv);
-    test::InstallScriptedDialogs();  // the link's failed scan must not stop the run with a message
-    CreateEditorWindows(app);
-    auto* main = dynamic_cast<TForm1*>(app.MainForm());
-    main->Show();
-    QApplication::processEvents();
 
     QWidget* window = main->Widget()->window();
     Report("main window, full paint", 100, [&] { (void)window->grab(); }, "64 glass buttons and the rest");

@@ -13,11 +13,11 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "bench/ShownEditor.h"
 #include "bench/Timing.h"
 #include "model/TextHelpers.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
-#include "tests/support/ScriptedDialogs.h"
 #include "windows/Form1.h"
 #include "windows/Startup.h"
 #include "windows/Windows.h"
@@ -48,14 +48,8 @@ int main(int argc, char** argv)
 {
     constexpr int Runs = 21;
     constexpr double AimMs = 100;
-    static int argumentCount = argc;
+    TForm1& main = bench::ShowEditor(argc, argv);
     ui::TApplication& app = ui::Application();
-    app.Initialize(argumentCount, argv);
-    test::InstallScriptedDialogs();  // the link's failed scan must not stop the run with a message
-    CreateEditorWindows(app);
-    TForm1& main = *AppWindows().Form1;
-    main.Show();
-    QApplication::processEvents();
 
     std::vector<double> toChinese, toEnglish;
     const int start = Texts().Language;

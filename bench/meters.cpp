@@ -7,11 +7,11 @@
 
 #include <QApplication>
 
+#include "bench/ShownEditor.h"
 #include "bench/Timing.h"
 #include "controls/framed/FrMeter.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
-#include "tests/support/ScriptedDialogs.h"
 #include "windows/Form1.h"
 #include "windows/Startup.h"
 #include "windows/Windows.h"
@@ -19,14 +19,8 @@
 int main(int argc, char** argv)
 {
     constexpr int Reports = 400;
-    static int argumentCount = argc;
+    TForm1* main = &bench::ShowEditor(argc, argv);
     ui::TApplication& app = ui::Application();
-    app.Initialize(argumentCount, argv);
-    test::InstallScriptedDialogs();  // the link's failed scan must not stop the run with a message
-    CreateEditorWindows(app);
-    auto* main = dynamic_cast<TForm1*>(app.MainForm());
-    main->Show();
-    QApplication::processEvents();
 
     const bench::Timing t = bench::Measure([&](int report) {
         for (int m = 0; m < 12; ++m)
