@@ -125,16 +125,19 @@ void TSkPanelGroup::ArrangeControls()
     arranging_ = true;
     ++lock_;
     const std::vector<TCustomSkPanel*> panels = SortedPanels();
-    if (scrollSmooth_)
-        for (TCustomSkPanel* panel : panels)
-            if (panel->Visible())
-                panel->SuspendRedraw();
+    // Each panel whose painting waits for the end of the arrangement paints again in Relayout.
+    std::vector<bool> suspended(panels.size(), false);
+    for (size_t i = 0; i < panels.size(); ++i)
+        if (scrollSmooth_ && panels[i]->Visible()) {
+            panels[i]->SuspendRedraw();
+            suspended[i] = true;
+        }
     if (groupStyle_ == gsHorizontal)
         ArrangeHorizontally(panels);
     else
         ArrangeVertically(panels);
-    for (TCustomSkPanel* panel : panels)
-        Relayout(panel);
+    for (size_t i = 0; i < panels.size(); ++i)
+        Relayout(panels[i], suspended[i]);
     --lock_;
     arranging_ = false;
     Invalidate();
@@ -179,9 +182,9 @@ void TSkPanelGroup::ArrangeHorizontally(const std::vector<TCustomSkPanel*>& pane
 
 // The panel and what it holds are drawn again and laid out anew: each child is made a pixel wider
 // and back.
-void TSkPanelGroup::Relayout(TCustomSkPanel* panel)
+void TSkPanelGroup::Relayout(TCustomSkPanel* panel, bool resume)
 {
-    if (scrollSmooth_ && panel->Visible())
+    if (resume)
         panel->ResumeRedraw();
     panel->Invalidate();
     for (int i = 0; i < panel->ControlCount(); ++i) {
@@ -197,10 +200,6 @@ void TSkPanelGroup::Relayout(TCustomSkPanel* panel)
 int TSkPanelGroup::Total() const
 {
     const std::vector<TCustomSkPanel*> panels = SortedPanels();
-    if (scrollSmooth_)
-        for (TCustomSkPanel* panel : panels)
-            if (panel->Visible())
-                panel->SuspendRedraw();
     if (groupStyle_ == gsHorizontal) {
         int total = horzPadding_;
         for (TCustomSkPanel* panel : panels)

@@ -57,7 +57,7 @@ private:
     std::vector<int> RowHeights(const std::vector<TCustomSkPanel*>& panels) const;
     void ArrangeVertically(const std::vector<TCustomSkPanel*>& panels);
     void ArrangeHorizontally(const std::vector<TCustomSkPanel*>& panels);
-    void Relayout(TCustomSkPanel* panel);
+    void Relayout(TCustomSkPanel* panel, bool resume);
     // What the panels need along the group's direction.
     int Total() const;
     int Furthest() const { return std::max(0, scrollBar_->Max() - scrollBar_->PageSize()); }

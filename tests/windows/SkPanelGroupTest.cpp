@@ -1,5 +1,7 @@
 // The panel group: its layout of the styled panels inside it in rows and columns or side by side,
 // its scroll bar, the wheel, and the panels that collapse or close inside it.
+#include <functional>
+
 #include "controls/skinned/SkPanelGroup.h"
 #include "platform/ui/Component.h"
 #include "tests/controls/FrControlFixture.h"
@@ -243,6 +245,36 @@ TEST_F(SkPanelGroupTest, SmoothScrollingPaintsTheShownPanelsBeforeTheArrangement
     EXPECT_GE(paints[0], 1);
     EXPECT_GE(paints[1], 1);
     EXPECT_EQ(paints[2], 0);
+}
+
+TEST_F(SkPanelGroupTest, WithSmoothScrollingThePanelsStillPaintAfterEveryCallOfTheGroup)
+{
+    struct Case {
+        const char* call;
+        std::function<void(TSkPanelGroup*)> run;
+    } cases[] = {
+        {"SetColumns", [](TSkPanelGroup* g) { g->SetColumns(2); }},
+        {"UpdateScrollBar", [](TSkPanelGroup* g) { g->UpdateScrollBar(); }},
+        {"StateChanged", [](TSkPanelGroup* g) { g->StateChanged(); }},
+        {"AlignControls", [](TSkPanelGroup* g) { g->Realign(); }},
+        {"SetBounds", [](TSkPanelGroup* g) { g->SetBounds(0, 0, 220, 140); }},
+    };
+    for (const Case& c : cases) {
+        auto* g = Group();
+        g->SetScrollSmooth(true);
+        const std::vector<TSkPanel*> p = Panels(g, {30, 40, 30});  // all inside the group
+        std::vector<int> paints(p.size());
+        for (size_t i = 0; i < p.size(); ++i)
+            p[i]->OnPaint = [&paints, i](ui::TObject*, ui::TCanvas&, ui::TRect) { ++paints[i]; };
+        c.run(g);
+        QApplication::processEvents();
+        paints.assign(p.size(), 0);
+        for (TSkPanel* panel : p)
+            panel->SetColor(ui::clRed);  // a change to show
+        QApplication::processEvents();
+        EXPECT_EQ(paints, (std::vector<int>{1, 1, 1})) << c.call;
+        delete g;
+    }
 }
 
 TEST_F(SkPanelGroupTest, DestroyingTheGroupOrAPanelLeavesNothingBehind)
