@@ -30,6 +30,7 @@ TCustomSkPanel::TCustomSkPanel(ui::TComponent* owner)
         Invalidate();
     };
     statusBar_->OnChange = [this](ui::TObject*) { Invalidate(); };
+    background_.OnChange = [this](ui::TObject*) { Invalidate(); };
 }
 
 TCustomSkPanel::~TCustomSkPanel()
@@ -68,7 +69,7 @@ void TCustomSkPanel::TextChanged()
     SizeToText();
 }
 
-void TCustomSkPanel::SetBackground(ui::TBitmap& picture)
+void TCustomSkPanel::SetBackground(ui::TPersistent& picture)
 {
     background_.Assign(&picture);
     Invalidate();
@@ -172,8 +173,9 @@ void TCustomSkPanel::SizeToText()
             height += 2 * BorderWidth();
     }
     if (width != Width() || height != Height())
-        ui::TCustomPanel::SetBounds(Left(), Top(), width, height);
-    TellGroup();
+        SetBounds(Left(), Top(), width, height);  // records FullHeight and tells the group
+    else
+        TellGroup();
 }
 
 // ---- settings and copies ----
@@ -261,6 +263,8 @@ void TCustomSkPanel::Assign(ui::TPersistent* source)
     SetHoverColor(src->hoverColor_);
     SetHoverFontColor(src->hoverFontColor_);
     SetImages(src->images_);
+    SetParentColor(src->ParentColor());
+    SetParentFont(src->ParentFont());
     SetPictureContainer(src->pictureContainer_);
     SetPopupMenu(src->PopupMenu());
     position_->Assign(src->position_.get());

@@ -17,6 +17,7 @@
 #include "controls/skinned/PanelCaption.h"
 #include "controls/skinned/PanelPosition.h"
 #include "controls/skinned/PanelStatusBar.h"
+#include "controls/skinned/SkImage.h"
 #include "controls/skinned/SkPanelSettings.h"
 #include "platform/ui/Panel.h"
 
@@ -65,8 +66,10 @@ public:
     // The position object as settings refer to it (gone when the panel goes).
     std::weak_ptr<TPanelPosition> PositionRef() const { return position_; }
     TAutoSize& AutoSize() { return *autoSize_; }
-    ui::TBitmap& Background() { return background_; }
-    void SetBackground(ui::TBitmap& picture);
+    // The picture behind the text: any image file the picture layer decodes (PNG with its alpha,
+    // BMP, JPEG, GIF, ICO); assigning copies, and each change repaints.
+    TSkImage& Background() { return background_; }
+    void SetBackground(ui::TPersistent& picture);
     SkPanel::TBackGroundPosition BackgroundPosition() const { return backgroundPosition_; }
     void SetBackgroundPosition(SkPanel::TBackGroundPosition v) { Store(backgroundPosition_, v); }
 
@@ -214,6 +217,7 @@ private:
     }
     void PaintBackgroundPicture(ui::TCanvas& c, const ui::TRect& r);
     void PaintStatusBar(ui::TCanvas& c);
+    void PaintStatusBarImage(ui::TCanvas& c, ui::TRect& r, bool top);
     void PaintSizeGrip(ui::TCanvas& c);
     void PaintCaptionBar(ui::TCanvas& c);
     void PaintCaptionButtons(ui::TCanvas& c, ui::TRect r);
@@ -252,7 +256,7 @@ private:
     std::unique_ptr<TPanelStatusBar> statusBar_;
     std::shared_ptr<TPanelPosition> position_;
     std::unique_ptr<TAutoSize> autoSize_;
-    ui::TBitmap background_;
+    TSkImage background_;
     ui::TBitmap shade_;
     SkPanel::TBackGroundPosition backgroundPosition_ = SkPanel::bpTopLeft;
     ui::TCustomImageList* images_ = nullptr;

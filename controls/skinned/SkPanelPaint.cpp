@@ -6,6 +6,7 @@
 #include "controls/skinned/CaptionShades.h"
 #include "controls/skinned/SkPanel.h"
 #include "platform/ui/Frame3D.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Region.h"
 #include "platform/ui/Themes.h"
 
@@ -152,22 +153,24 @@ void TCustomSkPanel::PaintBackgroundPicture(ui::TCanvas& c, const ui::TRect& r)
     if (background_.Empty())
         return;
     const int w = background_.Width(), h = background_.Height(), bw = BevelWidth();
+    if (w <= 0 || h <= 0)
+        return;
     const int right = std::max(r.Left, r.Right - w - bw);
     const int bottom = std::max(r.Top, Height() - h - bw);
+    auto at = [&](int x, int y) { background_.Draw(c, ui::Bounds(x, y, w, h)); };
     switch (backgroundPosition_) {
-    case bpTopLeft: c.Draw(r.Left, r.Top, background_); break;
-    case bpTopRight: c.Draw(right, r.Top, background_); break;
-    case bpBottomLeft: c.Draw(r.Left, bottom, background_); break;
-    case bpBottomRight: c.Draw(right, bottom, background_); break;
+    case bpTopLeft: at(r.Left, r.Top); break;
+    case bpTopRight: at(right, r.Top); break;
+    case bpBottomLeft: at(r.Left, bottom); break;
+    case bpBottomRight: at(right, bottom); break;
     case bpTiled:
         for (int y = r.Top; y < Height(); y += h)
             for (int x = r.Left; x < Width(); x += w)
-                c.Draw(x, y, background_);
+                at(x, y);
         break;
-    case bpStretched: c.StretchDraw(r, background_); break;
+    case bpStretched: background_.Draw(c, r); break;
     case bpCenter:
-        c.Draw(std::max(r.Left, r.Left + (r.Width() - w) / 2), std::max(r.Top, r.Top + (r.Height() - h) / 2),
-               background_);
+        at(std::max(r.Left, r.Left + (r.Width() - w) / 2), std::max(r.Top, r.Top + (r.Height() - h) / 2));
         break;
     }
 }
@@ -187,6 +190,7 @@ void TCustomSkPanel::PaintStatusBar(ui::TCanvas& c)
         c.Pen().SetColor(color);
         c.Rectangle(r);
     }
+    PaintStatusBarImage(c, r, top);
     c.Font().Assign(statusBar_->Font());
     if (top) {
         // Drawn as the caption text is, with the caption's hover number.
@@ -231,6 +235,24 @@ void TCustomSkPanel::PaintStatusBar(ui::TCanvas& c)
         }
     }
     c.Brush().SetStyle(ui::bsSolid);
+}
+
+// The bar's image from Images, before the text, which it pushes right (at the bottom) or up
+// (standing at the right). An index the list does not hold draws nothing and takes no room.
+void TCustomSkPanel::PaintStatusBarImage(ui::TCanvas& c, ui::TRect& r, bool top)
+{
+    const int index = statusBar_->ImageIndex();
+    if (!images_ || index < 0 || index >= images_->Count())
+        return;
+    const int w = images_->Width(), h = images_->Height();
+    if (top) {
+        images_->Draw(c, r.Left + 1, r.Top + 2, index);
+        r.Left += w + 2;
+    } else {
+        const bool grip = !collaps_ && canSize_;
+        images_->Draw(c, r.Left + 2, r.Bottom - h - (grip ? 12 : 1), index);
+        r.Bottom -= h + 2;
+    }
 }
 
 void TCustomSkPanel::PaintSizeGrip(ui::TCanvas& c)

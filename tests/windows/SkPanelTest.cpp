@@ -9,6 +9,7 @@
 #include "platform/ui/ImageList.h"
 #include "platform/ui/IniStore.h"
 #include "tests/controls/FrControlFixture.h"
+#include "tests/support/TestImages.h"
 
 namespace {
 
@@ -139,6 +140,58 @@ TEST_F(SkPanelTest, BackgroundPicturePositionsWithBothCaptions)
     }
 }
 
+TEST_F(SkPanelTest, BackgroundTakesEveryImageFileAndKeepsAPngsTransparency)
+{
+    QImage red(6, 6, QImage::Format_ARGB32);
+    red.fill(qRgba(255, 0, 0, 255));
+    QImage alpha = red;
+    alpha.setPixel(1, 1, qRgba(0, 0, 255, 0));    // the panel shows through
+    alpha.setPixel(2, 2, qRgba(0, 0, 255, 128));  // half over the panel's white
+    constexpr uint32_t palette[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+    struct Case {
+        const char* format;
+        testimages::Bytes bytes;
+    } cases[] = {
+        {"png", testimages::Encode(alpha, "png")},
+        {"bmp", testimages::Encode(red, "bmp")},
+        {"jpeg", testimages::Encode(red, "jpeg")},
+        {"gif", testimages::MakeGif(6, 6, palette, {{0, 0, 6, 6, 0, true, {}}})},
+        {"ico", testimages::Encode(red, "ico")},
+    };
+    auto near = [](ui::TColor c, int r, int g, int b) {
+        return std::abs(ui::GetRValue(c) - r) <= 24 && std::abs(ui::GetGValue(c) - g) <= 24 &&
+               std::abs(ui::GetBValue(c) - b) <= 24;
+    };
+    for (const Case& c : cases) {
+        auto* p = Panel();
+        p->SetColor(ui::clWhite);
+        TSkImage picture;
+        ui::TMemoryStream file;
+        file.SetBytes(c.bytes);
+        picture.LoadFromStream(file);
+        p->SetBackground(picture);
+        EXPECT_EQ(p->Background().Width(), 6) << c.format;
+        EXPECT_TRUE(near(At(p, 4, 4), 255, 0, 0)) << c.format;
+        EXPECT_EQ(At(p, 7, 7), ui::clWhite) << c.format;
+        delete p;
+    }
+    auto* p = Panel();
+    p->SetColor(ui::clWhite);
+    TSkImage png;
+    ui::TMemoryStream file;
+    file.SetBytes(cases[0].bytes);
+    png.LoadFromStream(file);
+    p->SetBackground(png);
+    EXPECT_EQ(At(p, 1, 1), ui::clWhite);
+    EXPECT_TRUE(near(At(p, 2, 2), 127, 127, 255));
+    // The panel's own picture repaints it when it changes; a copy of the panel takes the file.
+    auto* q = Panel();
+    q->Assign(p);
+    EXPECT_EQ(q->Background().Bytes(), cases[0].bytes);
+    p->Background().Assign(nullptr);
+    EXPECT_EQ(At(p, 4, 4), ui::clWhite);
+}
+
 TEST_F(SkPanelTest, StatusBarInBothLayoutsAndTheSizeGrip)
 {
     auto* p = Panel(100, 60);
@@ -165,6 +218,61 @@ TEST_F(SkPanelTest, StatusBarInBothLayoutsAndTheSizeGrip)
     EXPECT_EQ(At(grip, 48, 40), ui::clWhite);
     EXPECT_EQ(At(grip, 48, 41), ui::clGray);
     EXPECT_EQ(At(grip, 30, 30), ui::clBlack);
+}
+
+TEST_F(SkPanelTest, StatusBarImageComesBeforeItsTextInBothLayouts)
+{
+    auto* images = new ui::TCustomImageList(form.get());
+    images->SetSize(8, 8);
+    ui::TBitmap lime(8, 8);
+    lime.Canvas().Brush().SetColor(ui::clLime);
+    lime.Canvas().FillRect(ui::Rect(0, 0, 8, 8));
+    images->Add(lime);
+    // The leftmost column (bottom layout) or lowest row (right layout) of black text in the bar.
+    auto textEdge = [&](TSkPanel* p, bool top) {
+        const QImage shot = p->Widget()->grab().toImage();
+        int edge = top ? 1000 : -1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == Qt::black)
+                    edge = top ? std::min(edge, x) : std::max(edge, y);
+        return edge;
+    };
+    struct Case {
+        TCaptionPosition position;
+        bool grip;
+        int index;
+        ui::TPoint imageTopLeft;  // -1: no image
+        int shift;                // of the text: right at the bottom, up at the right
+    } cases[] = {
+        // Bar (1, 41, 99, 59): the image at (2, 43), the text 8 + 2 further right.
+        {cpTop, false, 0, {2, 43}, 10},
+        // Bar (81, 1, 99, 59): the image at (83, 59 - 8 - 1), or 12 above the bottom beside the grip.
+        {cpLeft, false, 0, {83, 50}, 10},
+        {cpLeft, true, 0, {83, 39}, 10},
+        {cpTop, false, 1, {-1, -1}, 0},  // an index the list does not hold
+    };
+    for (const Case& c : cases) {
+        auto* p = Panel(100, 60);
+        p->SetColor(ui::clWhite);
+        p->Caption().SetPosition(c.position);
+        p->SetCanSize(c.grip);
+        p->StatusBar().SetVisible(true);
+        p->StatusBar().SetColor(ui::clWhite);
+        p->StatusBar().Font().SetColor(ui::clBlack);
+        p->StatusBar().SetText("Wi");
+        p->SetImages(images);
+        const bool top = c.position == cpTop;
+        const int before = textEdge(p, top);
+        p->StatusBar().SetImageIndex(c.index);
+        if (c.imageTopLeft.X >= 0) {
+            EXPECT_EQ(At(p, c.imageTopLeft.X, c.imageTopLeft.Y), ui::clLime) << c.position << c.grip;
+            EXPECT_EQ(At(p, c.imageTopLeft.X + 7, c.imageTopLeft.Y + 7), ui::clLime) << c.position << c.grip;
+            EXPECT_NE(At(p, c.imageTopLeft.X - 1, c.imageTopLeft.Y - 1), ui::clLime) << c.position << c.grip;
+        }
+        EXPECT_EQ(textEdge(p, top), top ? before + c.shift : before - c.shift) << c.position << c.grip << c.index;
+        delete p;
+    }
 }
 
 TEST_F(SkPanelTest, BottomAlignedTextTallerThanItsAreaStartsAtTheTop)
@@ -219,6 +327,7 @@ TEST_F(SkPanelTest, SizesItselfToItsText)
         q->AutoSize().SetEnabled(true);
         EXPECT_EQ(q->Width(), c.expectWidth) << c.width << c.height << c.caption << c.status << c.position;
         EXPECT_EQ(q->Height(), c.expectHeight) << c.width << c.height << c.caption << c.status << c.position;
+        EXPECT_EQ(q->FullHeight(), c.position == cpTop ? c.expectHeight : c.expectWidth) << c.position;
         delete q;
     }
 }
@@ -274,6 +383,21 @@ TEST_F(SkPanelTest, AssignApplySettingsAndVersion)
     EXPECT_EQ(p->Text(), "copied");
     EXPECT_EQ(p->Height(), 55);
     EXPECT_EQ(p->Width(), 120);  // Height is copied, Width is not
+    // Following the parent's colour and font is copied too.
+    form->SetColor(ui::clTeal);
+    q->SetParentColor(true);
+    q->SetParentFont(false);
+    p->SetColor(ui::clRed);
+    p->SetParentFont(true);
+    p->Assign(q);
+    EXPECT_TRUE(p->ParentColor());
+    EXPECT_EQ(p->Color(), ui::clTeal);
+    EXPECT_FALSE(p->ParentFont());
+    q->SetParentColor(false);
+    q->SetParentFont(true);
+    p->Assign(q);
+    EXPECT_FALSE(p->ParentColor());
+    EXPECT_TRUE(p->ParentFont());
 
     TSkPanelSettings settings;
     settings.Caption().SetCloseButton(true);
