@@ -107,6 +107,8 @@ void TCustomSkPanel::SetBounds(int left, int top, int width, int height)
         UpdateShade();
     lastWidth_ = width;
     lastHeight_ = height;
+    if (OnResize)
+        OnResize(this);
     SizeToText();
 }
 

@@ -166,6 +166,8 @@ public:
     ui::TNotifyEvent OnCaptionDBlClick;
     ui::TNotifyEvent OnEndMoveSize;
     ui::TNotifyEvent OnEndCollapsExpand;
+    // After each change of the panel's size, before it sizes itself to its text.
+    ui::TNotifyEvent OnResize;
     TPanelPaintEvent OnPaint;
 
 protected:

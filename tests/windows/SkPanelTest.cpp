@@ -332,6 +332,28 @@ TEST_F(SkPanelTest, SizesItselfToItsText)
     }
 }
 
+TEST_F(SkPanelTest, OnResizeFollowsEachSizeChangeBeforeTheTextSizing)
+{
+    auto* p = Panel();
+    std::vector<ui::TPoint> sizes;
+    p->OnResize = [&](ui::TObject* sender) {
+        EXPECT_EQ(sender, p);
+        sizes.push_back({p->Width(), p->Height()});
+    };
+    p->SetBounds(30, 40, 120, 80);  // moved only
+    EXPECT_TRUE(sizes.empty());
+    p->SetBounds(30, 40, 150, 90);
+    EXPECT_EQ(sizes, (std::vector<ui::TPoint>{{150, 90}}));
+    p->SetText("Sized");
+    p->AutoSize().SetEnabled(true);
+    sizes.clear();
+    p->SetBounds(30, 40, 200, 100);
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(sizes[0], (ui::TPoint{200, 100}));
+    EXPECT_EQ(sizes[1], (ui::TPoint{p->Width(), p->Height()}));  // the size the text asked for
+    EXPECT_LT(p->Width(), 200);
+}
+
 TEST_F(SkPanelTest, BoundsAreSavedAndRestoredUnlessASectionIsMissing)
 {
     QTemporaryDir dir;
