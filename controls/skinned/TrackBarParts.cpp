@@ -300,11 +300,9 @@ std::string Convert(const Conversion& c, int value)
         digits = "0";
     if (int(digits.size()) < c.precision)
         digits.insert(0, size_t(c.precision) - digits.size(), '0');
-    std::string prefix;
-    if (isSigned)
-        prefix = wide < 0 ? "-" : c.plus ? "+" : c.space ? " " : "";
-    else if (hex && c.alternate && wide != 0)
-        prefix = c.letter == 'X' ? "0X" : "0x";
+    const char* sign = wide < 0 ? "-" : c.plus ? "+" : c.space ? " " : "";
+    const char* base = hex && c.alternate && wide != 0 ? (c.letter == 'X' ? "0X" : "0x") : "";
+    const std::string prefix = isSigned ? sign : base;
     const size_t used = prefix.size() + digits.size();
     const size_t pad = size_t(c.width) > used ? size_t(c.width) - used : 0;
     if (c.left)
