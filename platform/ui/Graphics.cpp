@@ -9,7 +9,9 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace ui {
 
@@ -34,17 +36,62 @@ QPointF At(const TPoint& p)
     return QPointF(p.X, p.Y);
 }
 
+// Segment i of the cardinal spline through the points: from point i to point i + 1, its control
+// points set by the neighbours on either side.
+struct CurveSegment {
+    QPointF from, c1, c2, to;
+};
+
+CurveSegment SegmentOf(const TPoint* points, int count, float tension, int i)
+{
+    const double k = tension / 3.0;
+    auto at = [&](int n) { return At(points[n]); };
+    const QPointF prev = at(i > 0 ? i - 1 : 0), a = at(i), b = at(i + 1), next = at(i + 2 < count ? i + 2 : count - 1);
+    return {a, a + k * (b - prev), b - k * (next - a), b};
+}
+
 // The cardinal spline through the points as Bezier segments, appended to path (which must be at
 // the first point).
 void AppendCurve(QPainterPath& path, const TPoint* points, int count, float tension)
 {
-    const double k = tension / 3.0;
-    auto at = [&](int i) { return At(points[i]); };
     for (int i = 0; i + 1 < count; ++i) {
-        const QPointF prev = at(i > 0 ? i - 1 : 0), a = at(i), b = at(i + 1),
-                      next = at(i + 2 < count ? i + 2 : count - 1);
-        path.cubicTo(a + k * (b - prev), b - k * (next - a), b);
+        const CurveSegment s = SegmentOf(points, count, tension, i);
+        path.cubicTo(s.c1, s.c2, s.to);
     }
+}
+
+// Whether a segment's stroke lies wholly above or below the painter's surface: all its control
+// points (which hold the segment) farther than the pen reaches, joins included.
+bool BeyondRows(const QPainter& p, const CurveSegment& s, double width)
+{
+    const QTransform t = p.combinedTransform();
+    const double reach = 8 + 4 * width, rows = p.device()->height();
+    const double ys[] = {t.map(s.from).y(), t.map(s.c1).y(), t.map(s.c2).y(), t.map(s.to).y()};
+    const auto [top, bottom] = std::minmax_element(std::begin(ys), std::end(ys));
+    return *bottom < -reach || *top > rows + reach;
+}
+
+// The spline as DrawCurve strokes it. The rasteriser fills each pixel row from the outline within
+// that row alone, so segments whose stroke lies wholly above or below the surface change no pixel
+// and are left out (a response curve runs far below its chart on its steep flanks); the rest keep
+// their own control points.
+QPainterPath CurveOnSurface(const QPainter& p, const TPoint* points, int count, float tension, double width)
+{
+    QPainterPath path;
+    const bool upright = p.combinedTransform().type() <= QTransform::TxScale;
+    bool open = false;
+    for (int i = 0; i + 1 < count; ++i) {
+        const CurveSegment s = SegmentOf(points, count, tension, i);
+        if (upright && BeyondRows(p, s, width)) {
+            open = false;
+            continue;
+        }
+        if (!open)
+            path.moveTo(s.from);
+        open = true;
+        path.cubicTo(s.c1, s.c2, s.to);
+    }
+    return path;
 }
 
 // Pixel centres at integer coordinates: shift by half a pixel, and turn antialiasing on or off;
@@ -97,13 +144,11 @@ void TGraphics::DrawCurve(const TGPPen& pen, const TPoint* points, int count, fl
     QPainter& p = canvas_.Painter();
     if (!p.isActive() || count < 2)
         return;
-    QPainterPath path;
-    path.moveTo(At(points[0]));
-    AppendCurve(path, points, count, tension);
     GpScope scope(p, Antialiased(), clip_.get());
-    p.setPen(GpPen(pen));
+    const QPen qpen = GpPen(pen);
+    p.setPen(qpen);
     p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
+    p.drawPath(CurveOnSurface(p, points, count, tension, qpen.widthF()));
 }
 
 TGraphics::TGraphics(TCanvas& canvas) : canvas_(canvas) {}
