@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "graphs/ChartScale.h"
 #include "model/ControlTables.h"
 #include "model/ParamImages.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DrawingLayer.h"
 
 namespace ui {
 class TControl;
@@ -18,6 +20,15 @@ constexpr int CurveCapacity = 1201;     // levels per curve; points 0 to 512 are
 constexpr int CurveLastIndex = 1200;
 constexpr int XoPointCapacity = 2001;
 constexpr int XoCurveBase = 17;
+
+// An output's thin curve as a drawing of another output last laid it under the grid, kept for as
+// long as its points and the chart's size stay the same.
+struct XoKeptCurve {
+    ui::TDrawingLayer Layer;
+    std::array<ui::TPoint, PointCount> From{};  // the points it was drawn through
+    int Width = 0, Height = 0;
+    bool Kept = false;
+};
 
 struct CurveArrayState {
     int32_t BandType[17]{};   // FilterType of band b (bands 0 to 8 are used)
@@ -40,6 +51,8 @@ struct CurveArrayState {
     int32_t XoCurveVisible[OutputCount]{};
     int32_t CurrentXoOutput = 0;
     std::array<ui::TControl*, OutputCount> XoVisibilityBoxes{};
+    // The other outputs' curves as a single output's drawing laid them; a full drawing forgets them.
+    std::array<XoKeptCurve, OutputCount> XoKept{};
 
     // The primary control table's binding of a parameter code (filled in by the windows).
     std::function<ui::TControl*(ParamCode)> PrimaryControl;

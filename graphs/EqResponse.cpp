@@ -39,10 +39,9 @@ bool ShownChannelBypassed()
 
 } // namespace
 
-void DrawResponseCurve(const GraphImage& image, ui::TArgb colour, float width, const ui::TPoint* points,
-                       int count)
+void DrawResponseCurve(ui::TCanvas& canvas, ui::TArgb colour, float width, const ui::TPoint* points, int count)
 {
-    ui::TGraphics g(image.Canvas());
+    ui::TGraphics g(canvas);
     g.SetSmoothingMode(ui::smHighQuality);
     g.DrawCurve(ui::TGPPen(colour, width), points, count, 0.5f);
 }
@@ -98,11 +97,11 @@ void DrawEQResponse(uint8_t band, uint8_t channel)
             p.Y = RoundPx(DbToY(sum[size_t(i)]));
             Column(c, p.X, y0, p.Y);
         }
-        DrawResponseCurve(image, EqDimmedColour, 1.0f, a.EqPoints.data(), PointCount);
+        DrawResponseCurve(c, EqDimmedColour, 1.0f, a.EqPoints.data(), PointCount);
         for (ui::TPoint& p : a.EqPoints)
             p.Y = y0;
         DrawChartGrid(2);
-        DrawResponseCurve(image, EqCurveColour, 1.8f, a.EqPoints.data(), PointCount);
+        DrawResponseCurve(c, EqCurveColour, 1.8f, a.EqPoints.data(), PointCount);
         image.Changed();
         return;
     }
@@ -120,6 +119,6 @@ void DrawEQResponse(uint8_t band, uint8_t channel)
             Column(c, p.X, y0, yb);
     }
     DrawChartGrid(2);
-    DrawResponseCurve(image, EqCurveColour, 1.8f, a.EqPoints.data(), PointCount);
+    DrawResponseCurve(c, EqCurveColour, 1.8f, a.EqPoints.data(), PointCount);
     image.Changed();
 }

@@ -17,6 +17,5 @@ constexpr int EqAllBands = 20;
 // (crossover filters): nothing; any other band: redraw the sum of the stored curves, unfilled.
 void DrawEQResponse(uint8_t band, uint8_t channel);
 
-// The antialiased cardinal curve (tension 0.5) through points of a chart.
-void DrawResponseCurve(const GraphImage& image, ui::TArgb colour, float width, const ui::TPoint* points,
-                       int count);
+// The antialiased cardinal curve (tension 0.5) through points of a chart, on its image's canvas.
+void DrawResponseCurve(ui::TCanvas& canvas, ui::TArgb colour, float width, const ui::TPoint* points, int count);

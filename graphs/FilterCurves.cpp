@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "graphs/ChartScale.h"
 
@@ -124,6 +125,24 @@ PrototypeLevelRun PrototypeLevels(const Biquad& q, PrototypeGrid kind)
 
 namespace {
 
+// PrototypeLevels, looked up among the prototypes kept (compared bit for bit) before it is worked out.
+const PrototypeLevelRun& LevelsOf(const Biquad& q, PrototypeGrid grid)
+{
+    FilterCurveState& st = State();
+    for (const KeptLevels& k : st.Kept)
+        if (k.Grid == grid && std::memcmp(&k.Prototype, &q, sizeof q) == 0)
+            return k.Levels;
+    KeptLevels next{q, grid, PrototypeLevels(q, grid)};
+    if (st.Kept.size() < size_t(KeptLevelsCount)) {
+        st.Kept.push_back(next);
+        return st.Kept.back().Levels;
+    }
+    KeptLevels& slot = st.Kept[st.NextKept];
+    st.NextKept = (st.NextKept + 1) % st.Kept.size();
+    slot = next;
+    return slot.Levels;
+}
+
 void Slide(float* dest, const PrototypeLevelRun& v, int freq)
 {
     const int p = RoundPx(FreqToPoint(freq));
@@ -170,7 +189,7 @@ Biquad Section(float q, int kind, bool high)
 
 void SectionCurve(float* dest, int freq, float q, int kind, bool high)
 {
-    Slide(dest, PrototypeLevels(Section(q, kind, high), PrototypeGrid::Section), std::max(freq, 10));
+    Slide(dest, LevelsOf(Section(q, kind, high), PrototypeGrid::Section), std::max(freq, 10));
 }
 
 using SectionFn = void (*)(float*, int, float, int);
@@ -253,7 +272,7 @@ void PeakingCurve(float* Dest, int Freq, float Q, float Gain)
     const double a = std::pow(10.0, SafeGain(Gain) / 40);
     const double alpha = S / (2 * q);
     const Biquad bq = MakeBiquad(1 + alpha * a, -2 * C, 1 - alpha * a, 1 + alpha / a, -2 * C, 1 - alpha / a);
-    Slide(Dest, PrototypeLevels(bq, PrototypeGrid::Peaking), Freq);
+    Slide(Dest, LevelsOf(bq, PrototypeGrid::Peaking), Freq);
 }
 
 void ShelfCurve(float* Dest, int Freq, float Gain, float Q, bool high)
@@ -272,7 +291,7 @@ void ShelfCurve(float* Dest, int Freq, float Gain, float Q, bool high)
         bq = MakeBiquad(a * ((a + 1) - (a - 1) * C + r), 2 * a * ((a - 1) - (a + 1) * C),
                         a * ((a + 1) - (a - 1) * C - r), (a + 1) + (a - 1) * C + r,
                         -2 * ((a - 1) + (a + 1) * C), (a + 1) + (a - 1) * C - r);
-    Slide(Dest, PrototypeLevels(bq, PrototypeGrid::Shelf), Freq);
+    Slide(Dest, LevelsOf(bq, PrototypeGrid::Shelf), Freq);
 }
 
 void LowPassCurve(float* Dest, int Freq, float Q, int kind)

@@ -4,7 +4,9 @@
 // evaluated over a fixed grid of angles and slid along the chart so its centre lands on the point of
 // the filter's frequency.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Type codes of a curve.
 enum FilterType : uint8_t {
@@ -44,9 +46,21 @@ using PrototypeLevelRun = std::array<float, PrototypeAngles>;
 // numerator or denominator is not positive the level before it is kept (0 at the first angle).
 PrototypeLevelRun PrototypeLevels(const Biquad& q, PrototypeGrid grid);
 
+// A prototype's levels as last worked out for it.
+struct KeptLevels {
+    Biquad Prototype{};
+    PrototypeGrid Grid = PrototypeGrid::Peaking;
+    PrototypeLevelRun Levels{};
+};
+constexpr int KeptLevelsCount = 48;
+
 struct FilterCurveState {
     int32_t BwOrder = 4;    // order of the Butterworth filter of a kind-7 section
     int32_t BwSection = 0;  // which of its sections
+    // The prototypes last evaluated: a filter dragged along the chart keeps its prototype, so its
+    // levels are only slid again. The oldest gives way first.
+    std::vector<KeptLevels> Kept;
+    size_t NextKept = 0;
 };
 FilterCurveState& FilterCurves();
 void ResetFilterCurves();

@@ -1,5 +1,7 @@
 #include "graphs/XoResponse.h"
 
+#include <algorithm>
+
 #include "graphs/ChartFrame.h"
 #include "graphs/CurveArrays.h"
 #include "graphs/EqResponse.h"
@@ -38,6 +40,34 @@ void ComputePoints(int o, int w)
         p.X = RoundPx(double(w) * i / PointCount);
         p.Y = RoundPx(DbToY(hp[size_t(i)] + lp[size_t(i)]));
     }
+}
+
+constexpr float OtherCurveWidth = 1.2f, DrawnCurveWidth = 1.8f;
+
+// Another visible output's thin curve under the grid. A full drawing strokes it and forgets what
+// was kept; a single output's drawing lays the kept curve, drawn again when its points or the
+// chart's size changed since.
+void DrawOtherOutput(const GraphImage& image, int p, bool full)
+{
+    CurveArrayState& a = CurveArrays();
+    XoKeptCurve& kept = a.XoKept[size_t(p)];
+    const ui::TPoint* points = a.XoPoints[size_t(p)].data();
+    const ui::TArgb colour = XoCurveColours[size_t(p)];
+    if (full) {
+        kept.Kept = false;
+        kept.Layer.Clear();
+        DrawResponseCurve(image.Canvas(), colour, OtherCurveWidth, points, PointCount);
+        return;
+    }
+    const int w = image.Width(), h = image.Height();
+    if (!kept.Kept || kept.Width != w || kept.Height != h || !std::equal(kept.From.begin(), kept.From.end(), points)) {
+        kept.Layer.Record(w, h, [&](ui::TCanvas& c) { DrawResponseCurve(c, colour, OtherCurveWidth, points, PointCount); });
+        std::copy_n(points, PointCount, kept.From.begin());
+        kept.Width = w;
+        kept.Height = h;
+        kept.Kept = true;
+    }
+    kept.Layer.LayOn(*image.Bitmap);
 }
 
 bool FillsOutput(int p)
@@ -124,8 +154,8 @@ void DrawXOResponse(uint8_t which, uint8_t channel)
     }
     for (int p = 0; p < OutputCount; ++p)
         if (p != o && a.XoCurveVisible[p] == 1)
-            DrawResponseCurve(image, XoCurveColours[size_t(p)], 1.2f, a.XoPoints[size_t(p)].data(), PointCount);
+            DrawOtherOutput(image, p, which == AllOutputs);
     DrawChartGrid(2);
-    DrawResponseCurve(image, XoCurveColours[size_t(o)], 1.8f, po.data(), PointCount);
+    DrawResponseCurve(c, XoCurveColours[size_t(o)], DrawnCurveWidth, po.data(), PointCount);
     image.Changed();
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <vector>
+
 #include "graphs/ChartFrame.h"
 #include "graphs/CurveArrays.h"
 #include "graphs/FilterCurves.h"
@@ -208,6 +212,52 @@ TEST_F(XoResponseTest, BadStoredValuesDrawAsOff)
     CurveArrays().CurrentXoOutput = 77;  // not an output: taken as the drawn one
     DrawXOResponse(9, 5);
     EXPECT_EQ(At(Xo.Image, 300, 100), ui::RGB(32, 0, 0));
+}
+
+// A single output's redraw lays the other outputs' curves as kept from earlier redraws; after any
+// run of them the chart must be, pixel for pixel, what a full redraw of the same state draws.
+TEST_F(XoResponseTest, SingleOutputRedrawsEqualAFullRedraw)
+{
+    struct Step {
+        int output;     // 0 to 7: the output whose filters change and which is redrawn
+        int hpFreq;     // its new high-pass frequency index
+        int current;    // the window's current output meanwhile
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int width = 690, height = 228;  // the chart's size for the steps
+    };
+    const Case cases[] = {
+        {"a high-pass marker dragged to and fro", {{2, 60, 2}, {2, 90, 2}, {2, 75, 2}, {2, 140, 2}}},
+        {"shaded against another current output", {{2, 60, 4}, {2, 120, 4}}},
+        {"one output dragged, then another", {{2, 60, 2}, {2, 100, 2}, {4, 150, 2}, {4, 170, 2}, {2, 80, 2}}},
+        {"a smaller chart", {{2, 60, 2}, {2, 100, 2}}, 600, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Xo.Image.SetSize(c.width, c.height);
+        OpenFor(2);
+        for (int p = 0; p < 8; ++p) {
+            SetFilters(p, 1 + p, 40 + 15 * p, 8 - p, 250 + 12 * p);
+            CurveArrays().XoCurveVisible[p] = 1;
+        }
+        Boxes[4]->SetEnabled(false);  // output 5 filled as well
+        DrawXOResponse(20, 7);
+        for (const Step& step : c.steps) {
+            CurveArrays().CurrentXoOutput = step.current;
+            Model().ShownParams[5 + step.output][OutHighPassFreq] = step.hpFreq;
+            DrawXOResponse(9, uint8_t(5 + step.output));
+        }
+        const QImage dragged = Xo.Image.Image().copy();
+        DrawXOResponse(20, uint8_t(5 + c.steps.back().output));
+        const QImage& full = Xo.Image.Image();
+        int differing = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x)
+                differing += dragged.pixel(x, y) != full.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(XoResponseTest, ChartWithoutRoomChangesNothing)

@@ -4,9 +4,14 @@
 #include "tests/windows/ChartWindowFixture.h"
 
 #include "graphs/CurveArrays.h"
+#include "graphs/EqResponse.h"
+#include "graphs/GraphImage.h"
+#include "graphs/XoResponse.h"
 #include "model/ControlTables.h"
 #include "model/ParamImages.h"
 #include "platform/ui/CheckBox.h"
+
+#include <QImage>
 
 #include <algorithm>
 
@@ -131,6 +136,32 @@ TEST_F(Crossover, MarkersMoveSidewaysOnlyWithEitherButton)
         ReleaseMarkerAt(marker, x, y, button);
         EXPECT_EQ(SentSince(mark), (Writes{{HpFreqCode, FreqIndex(std::nearbyint(XToFreq(x)))}}));
     }
+}
+
+// While a marker is dragged only its output is drawn again, over the other outputs' curves as kept;
+// the chart must come out as a full redraw of the same state draws it.
+TEST_F(Crossover, ADraggedChartEqualsAFullRedrawPixelForPixel)
+{
+    for (const char* box : {"Chn1LimitSW", "CheckBox4", "CheckBox6"})  // outputs 1, 5 and 7 shown, 7 current
+        test::Click(app.Find("Form2", box));
+    ui::TImage* marker = Xo().EP5;
+    PressMarker(marker);
+    for (const int dx : {40, 90, -60, 150, 20}) {
+        MoveMarkerTo(marker, CentreX(marker) + dx, CentreY(marker));
+        app.Advance(20);
+    }
+    ReleaseMarkerAt(marker, CentreX(marker), CentreY(marker));
+    app.Advance(100);
+    ASSERT_EQ(Model().LastDrawnCode, HpFreqCode);
+    const GraphImage chart(Xo().Image1);
+    const QImage dragged = chart.Bitmap->Image().copy();
+    DrawXOResponse(EqAllBands, Output3);
+    const QImage& full = chart.Bitmap->Image();
+    int differing = 0;
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x)
+            differing += dragged.pixel(x, y) != full.pixel(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 // Both windows open, both apply timers running: each drag reaches only its own window's parameters.
