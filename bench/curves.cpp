@@ -1,8 +1,10 @@
-// Timing of the chart redraws on the shipped 690 x 228 chart: a full equaliser redraw (nine bands),
-// a full crossover redraw (sixteen filters) and the single-band redraw that runs every 20 ms while a
-// marker is dragged. Prints the median and the best time per redraw, and the single-band redraw
-// against its aim of 2 ms (the drag applies every 20 ms).
+// Timing of the chart redraws on the shipped 690 x 228 chart, in the window thread's CPU time: a
+// full equaliser redraw (nine bands), a full crossover redraw (sixteen filters, all eight outputs
+// visible) and the single-band and single-output redraws that run every 20 ms while a marker is
+// dragged. Prints the median and the best time per redraw, and the dragged redraws against their
+// aims (2 ms for an equaliser band, 1 ms for a crossover output) as a share of the 20 ms tick.
 #include <cstdio>
+#include <functional>
 
 #include "bench/Timing.h"
 #include "graphs/ChartFrame.h"
@@ -15,7 +17,9 @@
 namespace {
 
 constexpr double SingleBandAimMs = 2.0;
+constexpr double SingleOutputAimMs = 1.0;
 constexpr double ApplyTickMs = 20.0;
+constexpr int Rounds = 200;
 
 using bench::Measure;
 using bench::Timing;
@@ -23,6 +27,17 @@ using bench::Timing;
 void Report(const char* name, Timing t)
 {
     std::printf("%-40s median %8.3f ms   best %8.3f ms\n", name, t.median, t.best);
+}
+
+Timing CpuMeasure(const std::function<void(int)>& run)
+{
+    return Measure(run, Rounds, bench::CpuTimeMs);
+}
+
+void ReportAim(const char* name, const Timing& t, double aimMs)
+{
+    std::printf("%s: median %.3f ms, %s the %.0f ms aim (%.1f%% of the %.0f ms apply tick)\n", name, t.median,
+                t.median <= aimMs ? "within" : "OVER", aimMs, 100 * t.median / ApplyTickMs, ApplyTickMs);
 }
 
 // Bands spread over the chart with gains and types that make every band draw a real curve.
@@ -60,20 +75,19 @@ int main()
     for (int o = 0; o < 8; ++o)
         CurveArrays().XoCurveVisible[o] = 1;
 
-    const int rounds = 200;
-    Report("equaliser, all nine bands", Measure([](int) { DrawEQResponse(EqAllBands, 5); }, rounds));
-    const Timing drag = Measure([](int i) {
+    Report("equaliser, all nine bands", CpuMeasure([](int) { DrawEQResponse(EqAllBands, 5); }));
+    const Timing band = CpuMeasure([](int i) {
         Model().ShownParams[5][BandFieldIndex(EQBaseSlot[5], 4, EqFieldFreq)] = 100 + i % 150;
         DrawEQResponse(4, 5);
-    }, rounds);
-    Report("equaliser, one band while dragged", drag);
-    Report("crossover, all sixteen filters", Measure([](int) { DrawXOResponse(20, 7); }, rounds));
-    Report("crossover, one output while dragged", Measure([](int i) {
-               Model().ShownParams[7][OutHighPassFreq] = 20 + i % 150;
-               DrawXOResponse(9, 7);
-           }, rounds));
-    std::printf("single-band redraw: median %.3f ms, %s the %.0f ms aim (%.0f%% of the %.0f ms apply tick)\n",
-                drag.median, drag.median <= SingleBandAimMs ? "within" : "OVER", SingleBandAimMs,
-                100 * drag.median / ApplyTickMs, ApplyTickMs);
+    });
+    Report("equaliser, one band while dragged", band);
+    Report("crossover, all sixteen filters", CpuMeasure([](int) { DrawXOResponse(20, 7); }));
+    const Timing output = CpuMeasure([](int i) {
+        Model().ShownParams[7][OutHighPassFreq] = 20 + i % 150;
+        DrawXOResponse(9, 7);
+    });
+    Report("crossover, one output while dragged", output);
+    ReportAim("equaliser single-band redraw", band, SingleBandAimMs);
+    ReportAim("crossover single-output redraw", output, SingleOutputAimMs);
     return 0;
 }

@@ -10,6 +10,7 @@ int main()
     constexpr int Runs = 20;
     constexpr int Rounds = 105;  // 6 value frames + 14 names + 12 rows of 7 + the end of the read-all
     constexpr int TickMs = 30;
+    constexpr double HandlingAimUs = 10;  // of the window thread's CPU per reply frame
     int64_t virtualMs = 0;
     double handlingNs = 0;
     long frames = 0;
@@ -32,7 +33,8 @@ int main()
     }
     std::printf("read-all: %.1f ticks of %d ms per run, minimum %d (one per request round)\n",
                 static_cast<double>(virtualMs) / Runs / TickMs, TickMs, Rounds);
-    std::printf("reply handling: %.2f us CPU per frame (%ld frames)\n", handlingNs / 1000.0 / static_cast<double>(frames),
-                frames);
+    const double perFrameUs = handlingNs / 1000.0 / static_cast<double>(frames);
+    std::printf("reply handling: %.2f us CPU per frame (%ld frames), %s the %.0f us aim\n", perFrameUs, frames,
+                perFrameUs <= HandlingAimUs ? "within" : "OVER", HandlingAimUs);
     return 0;
 }

@@ -1,84 +1,80 @@
-// Timing of a marker drag through the windows' own handlers on the shipped 690 x 228 charts: the
-// ten windows as the start-up makes them, output 3 shown in the equaliser window and drawn in the
-// crossover window. An equaliser band marker and a crossover high-pass marker are pressed and
-// moved to and fro; each move runs the marker's move handler, each apply tick the window's 20 ms
-// timer handler (the dragged values applied, then the one band or output redrawn). Prints the
-// median and the best time of each against the aim of 2 ms, a tenth of the 20 ms tick.
+// Timing of a marker drag through the windows' own handlers, the whole program linked to the
+// processor simulator over USB in virtual time, so that only our own work is timed (the window
+// thread's CPU time). Output 3 is shown in the equaliser window and drawn in the crossover window
+// with every other output's curve visible. An equaliser band marker and a crossover high-pass
+// marker are pressed and moved to and fro; after each move 20 ms pass: the window's apply tick
+// (the dragged value applied, the one band or output redrawn) and the link's service tick that
+// writes the frame. Prints the median and the best of the move, of the 20 ms after it, and of the
+// whole path, against the aim of 2 ms for the whole path, as a share of the 20 ms tick.
 #include <cstdio>
 #include <vector>
 
 #include "bench/Timing.h"
-#include "graphs/CurveArrays.h"
-#include "graphs/XoResponse.h"
-#include "model/ParamImages.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Timer.h"
-#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/SimEditor.h"
+#include "tests/support/UserInput.h"
 #include "windows/Form2.h"
 #include "windows/Form8.h"
-#include "windows/Startup.h"
-#include "windows/Windows.h"
 
 namespace {
 
 constexpr double AimMs = 2.0;
+constexpr int TickMs = 20;
 constexpr int Rounds = 200;
-constexpr int OutputThree = 7;
 
+using bench::CpuTimeMs;
 using bench::Summary;
-using bench::TimeMs;
 using bench::Timing;
 
 void Report(const char* name, Timing t)
 {
-    std::printf("%-44s median %7.3f ms   best %7.3f ms   %s the %.0f ms aim\n", name, t.median, t.best,
-                t.median <= AimMs ? "within" : "OVER", AimMs);
+    std::printf("%-48s median %7.3f ms   best %7.3f ms   (%4.1f%% of the %d ms tick)\n", name, t.median, t.best,
+                100 * t.median / TickMs, TickMs);
 }
 
 // Presses a marker at its centre, then moves it by 30 pixels to and fro (and 20 up and down when
-// it may move so), timing each move and each apply tick after it.
-template <class Form>
-void Drag(Form& form, ui::TImage& marker, bool vertical, std::vector<double>& moves, std::vector<double>& ticks)
+// it may move so), timing each move and the 20 ms after it.
+void Drag(SimEditor& app, ui::TControl& marker, bool vertical, const char* name)
 {
+    std::vector<double> moves, ticks, paths;
     const int c = marker.Height() / 2;
-    form.EP1MouseDown(&marker, ui::mbLeft, ui::ssLeft, c, c);
+    test::Press(&marker, c, c);
     for (int i = 0; i < Rounds; ++i) {
         const int dx = i % 2 == 0 ? 30 : -30;
         const int dy = vertical ? (i % 4 < 2 ? 20 : -20) : 0;
-        moves.push_back(TimeMs([&] { form.EP1MouseMove(&marker, ui::ssLeft, c + dx, c + dy); }));
-        ticks.push_back(TimeMs([&] { form.Timer1Timer(form.Timer1); }));
+        moves.push_back(CpuTimeMs([&] { test::MoveTo(&marker, c + dx, c + dy); }));
+        ticks.push_back(CpuTimeMs([&] { app.Advance(TickMs); }));
+        paths.push_back(moves.back() + ticks.back());
     }
-    form.EP1MouseUp(&marker, ui::mbLeft, 0, c, c);
+    test::Release(&marker, c, c);
+    app.Advance(200);
+    const std::string title = name;
+    Report((title + ": move").c_str(), Summary(moves));
+    Report((title + ": apply tick, redraw, frame written").c_str(), Summary(ticks));
+    const Timing path = Summary(paths);
+    Report((title + ": whole path").c_str(), path);
+    std::printf("%s drag path: median %.3f ms, %s the %.0f ms aim\n", name, path.median,
+                path.median <= AimMs ? "within" : "OVER", AimMs);
 }
 
 } // namespace
 
-int main(int argc, char** argv)
+int main()
 {
-    static int argumentCount = argc;
-    ui::TApplication& app = ui::Application();
-    app.Initialize(argumentCount, argv);
-    test::InstallScriptedDialogs();  // the link's failed scan must not stop the run with a message
-    ui::UseVirtualClock();
-    CreateEditorWindows(app);
+    SimEditor app;
+    if (!app.LinkUsb()) {
+        std::fprintf(stderr, "the link to the simulator did not come up\n");
+        return 1;
+    }
+    test::Click(app.Find("Form1", "SkGlassButton22"));  // output 3's equaliser
     TForm8& equaliser = *AppWindows().Form8;
+    test::Click(equaliser.ChnFreEdit4);
+    Drag(app, *equaliser.EP4, true, "equaliser band marker");
+
+    test::Click(app.Find("Form1", "SkGlassButton8"));  // output 3's filters
     TForm2& crossover = *AppWindows().Form2;
-
-    equaliser.Out3Label->Click();
-    CurveArrays().CurrentXoOutput = OutputThree - FirstOutputChannel;
-    CurveArrays().XoCurveVisible[OutputThree - FirstOutputChannel] = 1;
-    DrawXOResponse(20, OutputThree);
-
-    std::vector<double> moves, ticks;
-    Drag(equaliser, *equaliser.EP4, true, moves, ticks);
-    Report("equaliser band marker: move", Summary(moves));
-    Report("equaliser band marker: apply tick", Summary(ticks));
-    moves.clear();
-    ticks.clear();
-    Drag(crossover, *crossover.EP5, false, moves, ticks);
-    Report("crossover high-pass marker: move", Summary(moves));
-    Report("crossover high-pass marker: apply tick", Summary(ticks));
-
-    DestroyEditorWindows(app);
+    for (const char* box : {"Chn1LimitSW", "CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7"})
+        test::Click(app.Find("Form2", box));
+    test::Click(crossover.Chn3HPFreEdit);
+    Drag(app, *crossover.EP5, false, "crossover high-pass marker");
     return 0;
 }
