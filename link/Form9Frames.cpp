@@ -1,6 +1,7 @@
 // Frame builders of the communication window and the hex log of sent frames.
 #include "link/Form9.h"
 
+#include "link/HexText.h"
 #include "link/LinkData.h"
 #include "link/Protocol.h"
 
@@ -16,18 +17,14 @@ constexpr int HandshakeSize = 16;
 constexpr int UsbScrambleFirst = 2;   // USB frames have bytes 2 to 7 scrambled
 constexpr int SerialScrambleFirst = 4;  // serial frames bytes 4 to 9
 
-std::string Hex(uint8_t byte)
-{
-    char text[4];
-    std::snprintf(text, sizeof text, "%.2x", byte);
-    return text;
-}
-
 std::string HexLine(const std::string& head, const uint8_t* bytes, int first, int last)
 {
     std::string line = head;
-    for (int i = first; i <= last; ++i)
-        line += Hex(bytes[i]) + " ";
+    line.reserve(head.size() + 3 * static_cast<size_t>(std::max(last - first + 1, 0)));
+    for (int i = first; i <= last; ++i) {
+        AppendHex(line, bytes[i]);
+        line += ' ';
+    }
     return line;
 }
 
@@ -67,7 +64,7 @@ void TForm9::NewLinkKey()
 
 int TForm9::WriteUsbReport(const uint8_t* frame, int frameSize, std::vector<uint8_t>& report)
 {
-    ReportID->SetText(Hex(frame[0]));
+    ReportID->SetText(HexByte(frame[0]));
     report.assign(static_cast<size_t>(std::max(0, SelectedDevice->OutputReportLength())), 0);
     std::copy_n(frame, std::min<size_t>(report.size(), static_cast<size_t>(frameSize)), report.begin());
     uint32_t written = 0;
@@ -101,7 +98,7 @@ void TForm9::SendFrame(uint8_t command, int32_t code, int32_t value)
         std::vector<uint8_t> report;
         const int written = WriteUsbReport(tx, TxFrameSize, report);
         if (written >= 0)
-            AddHistory(HexLine("W " + Hex(report.empty() ? tx[0] : report[0]) + "  ", report.data(), 1, written - 1) +
+            AddHistory(HexLine("W " + HexByte(report.empty() ? tx[0] : report[0]) + "  ", report.data(), 1, written - 1) +
                        "****lEen:" + std::to_string(written));
         return;
     }
@@ -138,7 +135,7 @@ void TForm9::SendDataFrame(uint8_t command, uint8_t subAddress, int32_t length)
         PutHeader(frame, LeadNormal, length, command, subAddress);
         std::copy_n(link.TxFrame, UsbFrameSize - 7, frame + 6);
         frame[UsbFrameSize - 1] = FrameChecksum(frame, UsbFrameSize - 1);
-        const std::string logLine = HexLine("W " + Hex(frame[0]) + "  ", frame, 0, UsbFrameSize - 2);
+        const std::string logLine = HexLine("W " + HexByte(frame[0]) + "  ", frame, 0, UsbFrameSize - 2);
         Scramble(frame, UsbScrambleFirst);
         if (!SelectedDevice)
             return;
@@ -170,7 +167,7 @@ void TForm9::SendLongFrame(uint8_t command, uint8_t subAddress, int32_t length)
         WriteSerial(frame, LongFrameSize);
         return;
     }
-    const std::string logLine = HexLine("WL" + Hex(frame[0]) + "  ", frame, 1, LongFrameSize - 2);
+    const std::string logLine = HexLine("WL" + HexByte(frame[0]) + "  ", frame, 1, LongFrameSize - 2);
     Scramble(frame, UsbScrambleFirst);
     if (!SelectedDevice)
         return;
@@ -200,6 +197,6 @@ void TForm9::SendHandshake()
         return;
     std::vector<uint8_t> written;
     if (WriteUsbReport(report, HandshakeSize, written) >= 0)
-        AddHistory(HexLine("W " + Hex(report[0]) + "  ", written.data(), 1, static_cast<int>(written.size()) - 1) +
+        AddHistory(HexLine("W " + HexByte(report[0]) + "  ", written.data(), 1, static_cast<int>(written.size()) - 1) +
                    "****lEen:" + std::to_string(written.size()));
 }

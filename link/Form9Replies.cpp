@@ -1,6 +1,7 @@
 // Replies of the processor: serial reassembly, USB reports, and the handling of one frame.
 #include "link/Form9.h"
 
+#include "link/HexText.h"
 #include "link/Protocol.h"
 #include "model/ParamImages.h"
 #include "model/TextHelpers.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/Timer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -18,13 +18,6 @@ constexpr int MinFrameLength = 6;   // L of the shortest frame whose checksum fo
 constexpr int LevelBytes = 8;       // first level byte of a level report
 constexpr int LastSelectableDevice = 19;
 constexpr int AddressWindow = 31;   // replies from up to base + 31 are taken as another device's
-
-std::string Hex(uint8_t byte, const char* format)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, format, byte);
-    return text;
-}
 
 bool IsReplyLead(uint8_t byte) { return byte == LeadReply || byte == LeadReplyAlt; }
 
@@ -131,10 +124,19 @@ void TForm9::HidCtlDeviceData(LinkHidDevice* device, uint8_t reportId, const uin
     frame.reserve(static_cast<size_t>(size) + 1);
     frame.push_back(reportId);
     frame.insert(frame.end(), data, data + size);
-    std::string line = "R " + Hex(reportId, "%.2x") + "  ";
-    for (int i = 0; i < size; ++i)
-        line += Hex(data[i], "%.2x") + " ";
-    AddHistory(line + "L:" + Hex(static_cast<uint8_t>(size), "%.2x") + " ");
+    std::string line;
+    line.reserve(3 * static_cast<size_t>(size) + 12);
+    line += "R ";
+    AppendHex(line, reportId);
+    line += "  ";
+    for (int i = 0; i < size; ++i) {
+        AppendHex(line, data[i]);
+        line += ' ';
+    }
+    line += "L:";
+    AppendHex(line, static_cast<uint8_t>(size));
+    line += ' ';
+    AddHistory(line);
     HandleDeviceFrame(frame);
 }
 
@@ -169,8 +171,11 @@ bool TForm9::HandleDeviceFrame(const std::vector<uint8_t>& frame)
     // 3. Checksum.
     const uint8_t check = FrameChecksum(frame.data(), length + 2);
     std::string line = "R:";
-    for (int i = 0; i <= length + 2; ++i)
-        line += " " + Hex(frame[static_cast<size_t>(i)], "%.2X");
+    line.reserve(3 * static_cast<size_t>(length) + 12);
+    for (int i = 0; i <= length + 2; ++i) {
+        line += ' ';
+        AppendHex(line, frame[static_cast<size_t>(i)], true);
+    }
     Memo1->Lines().Add(line);
     const uint8_t got = frame[static_cast<size_t>(length + 2)];
     if (got != check) {

@@ -3,9 +3,13 @@
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/QtConvert.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QSignalBlocker>
+
+#include <algorithm>
+#include <array>
 
 namespace ui {
 
@@ -47,6 +51,12 @@ private:
 
 } // namespace
 
+// The advances of the ASCII characters in one font, measured as they are first asked for.
+struct TListBox::Advances {
+    QFont Font;
+    std::array<int, 128> Width;
+};
+
 TListBox::TListBox(TComponent* owner) : TWinControl(owner)
 {
     auto* list = new QListWidget;
@@ -82,7 +92,21 @@ void TListBox::SetScrollWidth(int width)
 
 int TListBox::TextWidth(const std::string& text) const
 {
-    return QFontMetrics(Widget()->font()).horizontalAdvance(Q(text));
+    const QFont& font = Widget()->font();
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 128; }))
+        return QFontMetrics(font).horizontalAdvance(Q(text));
+    if (!advances_ || !(advances_->Font == font)) {
+        advances_ = std::make_unique<Advances>(Advances{font, {}});
+        advances_->Width.fill(-1);
+    }
+    int width = 0;
+    for (const char c : text) {
+        int& advance = advances_->Width[static_cast<size_t>(c)];
+        if (advance < 0)
+            advance = QFontMetrics(font).horizontalAdvance(QChar(c));
+        width += advance;
+    }
+    return width;
 }
 
 } // namespace ui

@@ -19,15 +19,19 @@ public:
     // Width in pixels the list can be scrolled across; 0 (the start) gives no horizontal scrolling.
     int ScrollWidth() const { return scrollWidth_; }
     void SetScrollWidth(int width);
-    // Width of a text in the list's font.
+    // Width of a text in the list's font, as the system measures a text's extent: the sum of its
+    // characters' advances. Plain ASCII text (the logs' lines) is summed from advances kept per
+    // font; other text is laid out whole.
     int TextWidth(const std::string& text) const;
 
 protected:
     bool ClicksNatively() const override { return true; }
 
 private:
+    struct Advances;
     std::unique_ptr<TStrings> items_;
     int scrollWidth_ = 0;
+    mutable std::unique_ptr<Advances> advances_;
 };
 
 } // namespace ui

@@ -27,7 +27,7 @@ public:
     int Count() const override
     {
         const int blocks = Doc()->blockCount();
-        return Doc()->lastBlock().text().isEmpty() ? blocks - 1 : blocks;
+        return LastLineOpen() ? blocks : blocks - 1;
     }
 
     void Clear() override { Edit()->clear(); }
@@ -48,10 +48,14 @@ protected:
             QTextCursor(Doc()->findBlockByNumber(index)).insertText(Q(s) + '\n');
             return;
         }
+        const QString line = (LastLineOpen() ? QStringLiteral("\n") : QString()) + Q(s) + '\n';
+        // Within one edit block the cursor's place on screen is not worked out, which would lay
+        // the line out at once; the edit lays out what it shows itself.
         QTextCursor cursor(Doc());
-        cursor.movePosition(QTextCursor::End);
-        const bool open = !Doc()->lastBlock().text().isEmpty();  // last line without its break
-        cursor.insertText((open ? QStringLiteral("\n") : QString()) + Q(s) + '\n');
+        cursor.beginEditBlock();
+        cursor.setPosition(Doc()->characterCount() - 1);  // the end
+        cursor.insertText(line);
+        cursor.endEditBlock();
     }
 
     void DeleteItem(int index) override
@@ -69,6 +73,8 @@ protected:
     }
 
 private:
+    // The last line has no line break after it (the last block holds text).
+    bool LastLineOpen() const { return Doc()->lastBlock().length() > 1; }
     QPlainTextEdit* Edit() const { return EditOf(owner_->Widget()); }
     QTextDocument* Doc() const { return Edit()->document(); }
     TMemo* owner_;
