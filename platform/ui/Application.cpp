@@ -2,6 +2,7 @@
 
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormFonts.h"
 #include "platform/ui/Handover.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ void TApplication::Initialize(int& argc, char** argv)
     if (!QApplication::instance())
         qt_ = new GuardedApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    RegisterFormFonts();
     if (!title_.empty())
         QApplication::setApplicationDisplayName(QString::fromStdString(title_));
     SetWindowThread();

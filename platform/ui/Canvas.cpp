@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/FormFonts.h"
 #include "platform/ui/Region.h"
 
 namespace ui {
@@ -521,7 +522,7 @@ namespace {
 
 QFont ToQFont(const TFont& f)
 {
-    QFont q(QString::fromStdString(f.Name()));
+    QFont q = FormFont(f.Name());
     const int h = f.Height();
     q.setPixelSize(std::max(1, h < 0 ? -h : h * 4 / 5));
     q.setBold(f.Style() & fsBold);

@@ -284,7 +284,7 @@ TRectF TGraphics::MeasureString(const std::string& text, const TFont& font, cons
 
 bool IsFontFamilyInstalled(const std::string& family)
 {
-    return QFontDatabase::hasFamily(Q(family));
+    return QFontDatabase::hasFamily(FormFont(family).families().front());
 }
 
 TArgb MakeArgb(uint8_t alpha, TColor color)

@@ -36,7 +36,7 @@ enum TTextRenderingHint { TextRenderingHintSystemDefault = 0, TextRenderingHintS
 enum TLineCap { LineCapFlat = 0, LineCapSquare = 1, LineCapRound = 2, LineCapTriangle = 3,
                 LineCapArrowAnchor = 20 };
 
-// Whether the screen's font list holds the family (text drawn in it is not substituted).
+// Whether the font list holds the family a form font name is drawn with (see FormFonts.h).
 bool IsFontFamilyInstalled(const std::string& family);
 
 // A colour from a class-library colour (system colours resolved) and an alpha.

@@ -1,6 +1,7 @@
 #pragma once
 // Platform-internal conversions between the class library's values and Qt's.
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormFonts.h"
 
 #include <QColor>
 #include <QFont>
@@ -28,7 +29,7 @@ inline QColor ToQColor(TColor c)
 
 inline QFont ToQFont(const TFont& f)
 {
-    QFont q(Q(f.Name()));
+    QFont q = FormFont(f.Name());
     q.setPixelSize(f.Height() < 0 ? -f.Height() : (f.Height() > 0 ? f.Height() : 11));
     q.setBold(f.Style() & fsBold);
     q.setItalic(f.Style() & fsItalic);

@@ -170,7 +170,8 @@ TEST_F(FrCustomButtonTest, CaptionPlacedVerticallyByAlignmentInItsMeasuredHeight
 {
     ui::TCanvas measure;
     measure.Font().Assign(button->Font());
-    const int h = measure.TextHeight("Wg");
+    ui::TRect block = ui::Rect(0, 0, button->Width(), 0);
+    const int h = measure.DrawText(button->Caption(), block, ui::DT_CALCRECT | ui::DT_WORDBREAK);
     const int top = button->margin, bottom = button->Height() - button->margin;
     button->SetAlignmentVertical(avTop);
     const int inkTop = InkOf().box.Top;

@@ -158,7 +158,9 @@ TEST_F(CanvasFixture, DrawTextMeasuresAndAligns)
     const int h = c.DrawText("Hello", r, DT_CALCRECT | DT_SINGLELINE);
     EXPECT_GT(h, 8);
     EXPECT_EQ(r.Bottom, h);
-    EXPECT_EQ(r.Right, c.TextWidth("Hello"));
+    // The default face's advances are fractional: the box rounds up what the width rounds to the nearest.
+    EXPECT_GE(r.Right, c.TextWidth("Hello"));
+    EXPECT_LE(r.Right, c.TextWidth("Hello") + 1);
     // A prefix character is not measured unless prefixes are off.
     TRect p1 = Rect(0, 0, 200, 0), p2 = p1;
     c.DrawText("&Go", p1, DT_CALCRECT | DT_SINGLELINE);

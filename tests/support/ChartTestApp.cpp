@@ -1,13 +1,8 @@
 #include "tests/support/ChartTestApp.h"
 
-#include <QApplication>
+#include "platform/ui/Application.h"
 
 void EnsureChartTestApp()
 {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_graphs";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    ui::Application().Initialize();
 }

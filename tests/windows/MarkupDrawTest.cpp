@@ -642,9 +642,12 @@ TEST(MarkupDraw, RealCanvasSmoke)
     EXPECT_TRUE(blue);
 
     // Without word wrap the runs keep their widths: the end ellipsis only cuts what passes the edge.
+    // (Wrapping measures the five words and spaces one by one, each rounded up from its fractional
+    // advances, so it may come out a pixel wider per run.)
     TMarkupResult unwrapped;
     MarkupDrawEx(canvas, Params("<A href=\"x\">link link link</A>", NoWrap), unwrapped);
-    EXPECT_EQ(unwrapped.XSize, plain.XSize);
+    EXPECT_LE(unwrapped.XSize, plain.XSize);
+    EXPECT_GE(unwrapped.XSize, plain.XSize - 4);
 }
 
 } // namespace

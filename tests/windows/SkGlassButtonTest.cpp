@@ -1,6 +1,7 @@
 // The glass button: its state machine over every kind of click, hover in virtual time, loading,
 // and the face as painted over its parent.
 #include "controls/skinned/SkGlassButton.h"
+#include "platform/ui/FormFonts.h"
 #include "platform/ui/Mouse.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Timer.h"
@@ -410,7 +411,7 @@ TEST_F(GlassPaintTest, BackslashNIsOneLineBreak)
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
-    QFont font("Arial");
+    QFont font = ui::FormFont("Arial");
     font.setPixelSize(11);
     const int line = QFontMetrics(font).height();
     EXPECT_GT(bottom - top + 1, line);       // two lines
