@@ -29,10 +29,13 @@ TForm14::TForm14(ui::TComponent* owner) : ui::TForm(owner)
 {
     SetUpEditorWindow(*this, "Form14", "Mode.Setting", ui::poMainFormCenter, WindowWidth, WindowHeight);
 
+    // The modes keep their width: sized to one language's caption, they would wrap the other's.
     FrRadioButton6 = Place<TFrRadioButton>(this, this, "FrRadioButton6", CaptionLeft, 14, 310, 21);
+    FrRadioButton6->SetAutoSize(false);
     Bilingual(FrRadioButton6, "从设备调用一组数据", "Recall Preset from Device");
     FrRadioButton6->SetChecked(true);
     FrRadioButton5 = Place<TFrRadioButton>(this, this, "FrRadioButton5", CaptionLeft, 38, 310, 21);
+    FrRadioButton5->SetAutoSize(false);
     Bilingual(FrRadioButton5, "储存当前数据到设备", "Save Preset to Device");
 
     const char* chinese[3] = {"预设模式：", "预设名称：", "当前模式："};
