@@ -11,6 +11,8 @@
 #include "tests/controls/FrControlFixture.h"
 #include "tests/support/TestImages.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace SkPanel;
@@ -228,13 +230,14 @@ TEST_F(SkPanelTest, StatusBarImageComesBeforeItsTextInBothLayouts)
     lime.Canvas().Brush().SetColor(ui::clLime);
     lime.Canvas().FillRect(ui::Rect(0, 0, 8, 8));
     images->Add(lime);
-    // The leftmost column (bottom layout) or lowest row (right layout) of black text in the bar.
+    // The leftmost column (bottom layout) or lowest row (right layout) of the dark text in the bar
+    // (antialiased: its stems need not cover whole pixels).
     auto textEdge = [&](TSkPanel* p, bool top) {
         const QImage shot = p->Widget()->grab().toImage();
         int edge = top ? 1000 : -1;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)
-                if (shot.pixelColor(x, y) == Qt::black)
+                if (const QColor c = shot.pixelColor(x, y); std::max({c.red(), c.green(), c.blue()}) < 96)
                     edge = top ? std::min(edge, x) : std::max(edge, y);
         return edge;
     };
