@@ -154,6 +154,17 @@ struct TCanvas::State {
     bool clipDirty = true;
 };
 
+// Complete before the constructors, which make the vector of them.
+struct TCanvas::Saved {
+    TPoint origin;
+    QRegion clip;
+    bool clipped = false;
+    TPen pen;
+    TBrush brush;
+    TFont font;
+    unsigned textAlign = 0;
+};
+
 TCanvas::TCanvas() : s_(std::make_unique<State>()) {}
 TCanvas::TCanvas(QImage* image) : TCanvas() { s_->image = image; }
 TCanvas::~TCanvas()
@@ -915,16 +926,6 @@ void TCanvas::SelectClipRegion(const std::optional<TRegion>& region)
 }
 
 // ---- saved states ----
-
-struct TCanvas::Saved {
-    TPoint origin;
-    QRegion clip;
-    bool clipped = false;
-    TPen pen;
-    TBrush brush;
-    TFont font;
-    unsigned textAlign = 0;
-};
 
 void TCanvas::Save()
 {
