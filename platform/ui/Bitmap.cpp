@@ -89,12 +89,21 @@ void TBitmap::LoadFromStream(TStream& stream)
 {
     TBytes bytes(static_cast<size_t>(std::max<int64_t>(stream.Size() - stream.Position(), 0)));
     stream.ReadBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
-    TGPImage decoded;
-    if (ImageFormatName(bytes.data(), bytes.size()) != "bmp" ||
-        DecodeImage(bytes.data(), bytes.size(), decoded) != dsOk)
+    if (ImageFormatName(bytes.data(), bytes.size()) != "bmp")
         throw EInvalidGraphic("Bitmap image is not valid");
-    TakeImage(decoded.Image());
+    TGPImage decoded;
+    switch (DecodeImage(bytes.data(), bytes.size(), decoded)) {
+    case dsOk: break;
+    case dsTooLarge: throw EInvalidGraphic("Bitmap image is too large");
+    default: throw EInvalidGraphic("Bitmap image is not valid");
+    }
+    LoadFromImage(decoded);
     Changed();
+}
+
+void TBitmap::LoadFromImage(const TGPImage& image)
+{
+    TakeImage(image.Image());
 }
 
 void TBitmap::SaveToStream(TStream& stream)

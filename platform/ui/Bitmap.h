@@ -8,6 +8,8 @@
 
 namespace ui {
 
+class TGPImage;
+
 // tmAuto: the transparent colour is the bottom-left pixel's; tmFixed: the colour set.
 enum TTransparentMode { tmAuto, tmFixed };
 
@@ -42,8 +44,11 @@ public:
     // Stretched into rect, transparent as set.
     void Draw(TCanvas& canvas, const TRect& rect) override;
     // Reads a BMP file at the stream's position (to its end); anything else raises EInvalidGraphic
-    // "Bitmap image is not valid" and leaves the bitmap as it was.
+    // "Bitmap image is not valid", a picture beyond the decoder's limits "Bitmap image is too
+    // large", and leaves the bitmap as it was.
     void LoadFromStream(TStream& stream) override;
+    // The pixels of a decoded picture, its alpha dropped.
+    void LoadFromImage(const TGPImage& image);
     // Writes the BMP file.
     void SaveToStream(TStream& stream) override;
     // A monochrome bitmap of the same size: white where this one has key, black elsewhere.

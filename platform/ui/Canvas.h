@@ -162,6 +162,9 @@ private:
     TBitmap* bitmap_ = nullptr;
 };
 
+// The longest font name the platform takes; longer names read from outside are cut to it.
+constexpr size_t kMaxFontNameBytes = 64;
+
 class TFont {
 public:
     std::string Name() const { return name_; }

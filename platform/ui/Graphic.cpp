@@ -1,11 +1,13 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/ui/ImageDecoder.h"
+
 namespace ui {
 
 void TGraphic::LoadFromFile(const std::string& fileName)
 {
     TMemoryStream stream;
-    stream.LoadFromFile(fileName);
+    stream.LoadFromFile(fileName, kMaxImageFileBytes);
     LoadFromStream(stream);
 }
 

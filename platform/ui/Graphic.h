@@ -22,7 +22,7 @@ public:
     virtual void Draw(TCanvas& canvas, const TRect& rect) = 0;
     virtual void LoadFromStream(TStream& stream) = 0;
     virtual void SaveToStream(TStream& stream) = 0;
-    // Through a memory stream holding the whole file.
+    // Through a memory stream holding the whole file, within the pictures' file limit.
     virtual void LoadFromFile(const std::string& fileName);
     virtual void SaveToFile(const std::string& fileName);
     virtual void ReadData(TStream& stream) { LoadFromStream(stream); }

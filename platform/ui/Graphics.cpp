@@ -228,6 +228,18 @@ void TGraphics::DrawImage(const TGPImage& image, float x, float y, float w, floa
     p.drawImage(QRectF(x, y, w, h), image.Image());
 }
 
+void TGraphics::FillTiled(const TGPImage& image, const TRect& area, TPoint origin)
+{
+    QPainter& p = canvas_.Painter();
+    if (!p.isActive() || image.IsNull() || area.IsEmpty())
+        return;
+    GpScope scope(p, false, clip_.get());
+    p.translate(-0.5, -0.5);  // whole pixels, as images are drawn
+    QBrush tiles(image.Image());
+    tiles.setTransform(QTransform::fromTranslate(origin.X, origin.Y));
+    p.fillRect(QRect(area.Left, area.Top, area.Width(), area.Height()), tiles);
+}
+
 namespace {
 
 int TextFlags(const TStringFormat& format)

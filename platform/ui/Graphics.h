@@ -192,6 +192,10 @@ public:
 
     // The image stretched into (x, y, w, h), its alpha blended over what is there.
     void DrawImage(const TGPImage& image, float x, float y, float w, float h);
+    // The area covered with copies of the image at its own size, one with its top-left at origin
+    // and the others in steps of its size, its alpha blended: one pattern fill, however small the
+    // image.
+    void FillTiled(const TGPImage& image, const TRect& area, TPoint origin);
 
     TTextRenderingHint TextRenderingHint() const { return textHint_; }
     void SetTextRenderingHint(TTextRenderingHint h) { textHint_ = h; }

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <atomic>
 #include <climits>
 
 namespace ui {
@@ -137,8 +138,15 @@ TDecodeStatus ImageHeaderSize(const uint8_t* data, size_t size, int& width, int&
     return Reader(data, size).Size(width, height);
 }
 
+namespace {
+std::atomic<uint64_t> decodes{0};
+}
+
+uint64_t ImageDecodeCount() { return decodes.load(); }
+
 TDecodeStatus DecodeImage(const uint8_t* data, size_t size, TGPImage& image)
 {
+    ++decodes;
     image = TGPImage();
     QuietReaders quiet;
     QImage decoded;

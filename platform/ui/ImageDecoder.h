@@ -14,11 +14,22 @@ class QImage;
 
 namespace ui {
 
-// Files read for decoding are refused beyond this size.
+// One set of limits for every picture, loaded or saved. Files read for decoding are refused
+// beyond this size.
 constexpr int64_t kMaxImageFileBytes = 32 << 20;
 // Images whose header claims more pixels than this are refused before any pixel is decoded
-// (4096 × 4096, 64 MiB of 32-bit pixels).
-constexpr int64_t kMaxImagePixels = int64_t(4096) * 4096;
+// (2048 × 2048, 16 MiB of 32-bit pixels): one decode stays well under a second, far above any
+// picture a control shows.
+constexpr int64_t kMaxImagePixels = int64_t(4) << 20;
+
+// The size of a picture's BMP file form: the headers, then rows of 3 bytes a pixel padded to
+// whole words, so never more than 4 bytes a pixel.
+constexpr int64_t BmpFileBytes(int64_t width, int64_t height)
+{
+    return 54 + height * ((width * 3 + 3) / 4 * 4);
+}
+// Whatever is accepted can be saved and read again: even its largest file form fits the limit.
+static_assert(BmpFileBytes(1, kMaxImagePixels) <= kMaxImageFileBytes);
 
 // A decoded picture: straight (not premultiplied) ARGB pixels.
 class TGPImage {
@@ -49,5 +60,7 @@ std::string ImageFormatName(const uint8_t* data, size_t size);
 TDecodeStatus ImageHeaderSize(const uint8_t* data, size_t size, int& width, int& height);
 // The first image of the file; image is left null unless dsOk.
 TDecodeStatus DecodeImage(const uint8_t* data, size_t size, TGPImage& image);
+// The number of decodes made so far in this process (a paint must make none).
+uint64_t ImageDecodeCount();
 
 } // namespace ui

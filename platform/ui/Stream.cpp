@@ -1,8 +1,13 @@
 #include "platform/ui/Stream.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ui {
 
@@ -83,18 +88,36 @@ void TMemoryStream::SetBytes(TBytes bytes)
 void TMemoryStream::LoadFromFile(const std::string& fileName, int64_t maxBytes)
 {
     const std::string failure = "Cannot open file \"" + fileName + "\"";
-    std::ifstream in(fileName, std::ios::binary | std::ios::ate);
-    if (!in)
-        throw EFOpenError(failure + ". No such file or directory");
-    const std::streamoff size = in.tellg();
-    if (size < 0)
-        throw EFOpenError(failure);
-    if (size > maxBytes)
+    // Non-blocking, so that opening a FIFO or a device returns at once; what was opened is then
+    // judged by its descriptor, so nothing can be swapped in between a check and the open.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        throw EFOpenError(failure + ". " + std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        throw EFOpenError(failure + ". Not a regular file");
+    if (st.st_size > maxBytes)
         throw EFOpenError(failure + ". File too large");
-    TBytes bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
-        throw EFOpenError(failure);
+    // The file may grow while it is read: more than the bound is never taken.
+    TBytes bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    std::vector<uint8_t> chunk(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw EFOpenError(failure + ". " + std::strerror(errno));
+        if (n == 0)
+            break;
+        if (static_cast<int64_t>(bytes.size()) > maxBytes - n)
+            throw EFOpenError(failure + ". File too large");
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + n);
+    }
     SetBytes(std::move(bytes));
 }
 

@@ -63,8 +63,9 @@ public:
     const TBytes& Bytes() const { return bytes_; }
     void SetBytes(TBytes bytes);  // position 0
 
-    // The whole file (position 0); a file that cannot be read, or is larger than maxBytes, raises
-    // EFOpenError and leaves the stream as it was.
+    // The whole file (position 0). Only a regular file is read: anything else (a FIFO, a device,
+    // a directory), a file that cannot be read or one larger than maxBytes raises EFOpenError and
+    // leaves the stream as it was.
     void LoadFromFile(const std::string& fileName, int64_t maxBytes = std::numeric_limits<int64_t>::max());
     void SaveToFile(const std::string& fileName);
     // The whole of source from its start (position 0).

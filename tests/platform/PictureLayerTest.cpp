@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -63,6 +66,26 @@ TEST(StreamTest, FilesRoundTripAndFailuresLeaveTheStreamAlone)
     EXPECT_EQ(back.Bytes(), s.Bytes());
     EXPECT_THROW(s.SaveToFile("/nonexistent-dir/x.bin"), EFCreateError);
     std::remove(name.c_str());
+}
+
+// What is not a regular file is never read: a FIFO (whose plain open and read would wait for a
+// writer for good), a device without end and a directory are refused at once, as a missing file
+// is, and the stream keeps what it held.
+TEST(StreamTest, OnlyRegularFilesAreRead)
+{
+    char folder[] = "/tmp/velmora-stream-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string fifo = std::string(folder) + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<const char*, std::string> cases[] = {
+        {"fifo", fifo}, {"endless device", "/dev/zero"}, {"directory", folder}, {"missing", fifo + ".none"}};
+    for (const auto& [what, path] : cases) {
+        TMemoryStream s;
+        s.SetBytes({7});
+        EXPECT_THROW(s.LoadFromFile(path, kMaxImageFileBytes), EFOpenError) << what;
+        EXPECT_EQ(s.Bytes(), TBytes{7}) << what;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 constexpr uint32_t kPalette[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
@@ -145,6 +168,76 @@ TEST(BitmapFileTest, BmpRoundTripsAndOtherFormatsAreRefused)
     png.SetBytes(Encode(Checker(2, 2), "png"));
     EXPECT_THROW(back.LoadFromStream(png), EInvalidGraphic);
     EXPECT_EQ(back.Width(), 3);
+}
+
+// One pixel limit for every picture, chosen so that whatever is accepted can also be saved and
+// read again. The headers are the inputs that showed the faults: a 111-byte BMP claiming
+// 4,259,844 × 3 pixels loaded, but its 51 MB saved form was refused on reload; one claiming
+// 4096 × 4064 took seconds to decode at every paint.
+TEST(BitmapFileTest, WhatLoadsSavesAndLoadsAgain)
+{
+    const struct Case {
+        const char* what;
+        TBytes bytes;
+        bool loads;
+    } cases[] = {
+        {"4,259,844 x 3", testimages::BmpClaiming(4259844, 3, 24, 111), false},
+        {"4096 x 4064", testimages::BmpClaiming(4096, 4064, 24, 111), false},
+        {"one column of the limit, the widest saved form", testimages::BmpClaiming(1, kMaxImagePixels, 24, 111), true},
+        {"a row more", testimages::BmpClaiming(1, kMaxImagePixels + 1, 24, 111), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TBitmap bitmap(2, 3);
+        TMemoryStream in;
+        in.SetBytes(c.bytes);
+        if (!c.loads) {
+            int w = 0, h = 0;
+            EXPECT_EQ(ImageHeaderSize(c.bytes.data(), c.bytes.size(), w, h), dsTooLarge);
+            try {
+                bitmap.LoadFromStream(in);
+                ADD_FAILURE() << "loaded";
+            } catch (const EInvalidGraphic& e) {
+                EXPECT_STREQ(e.what(), "Bitmap image is too large");
+            }
+            EXPECT_EQ(bitmap.Width(), 2);  // as it was
+            continue;
+        }
+        bitmap.LoadFromStream(in);
+        TMemoryStream saved;
+        bitmap.SaveToStream(saved);
+        EXPECT_LE(saved.Size(), kMaxImageFileBytes);
+        EXPECT_EQ(saved.Size(), BmpFileBytes(bitmap.Width(), bitmap.Height()));
+        TBitmap again;
+        saved.SetPosition(0);
+        again.LoadFromStream(saved);
+        EXPECT_EQ(again.Width(), bitmap.Width());
+        EXPECT_EQ(again.Height(), bitmap.Height());
+    }
+}
+
+// A tiled fill: copies of the image from the origin on, in steps of its size, only inside the
+// area, alpha blended.
+TEST(ImageTilingTest, OnePatternFillCoversTheAreaOnly)
+{
+    QImage tile(2, 2, QImage::Format_ARGB32);
+    tile.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    tile.setPixel(1, 0, qRgba(0, 255, 0, 255));
+    tile.setPixel(0, 1, qRgba(0, 0, 255, 255));
+    tile.setPixel(1, 1, qRgba(0, 0, 0, 0));
+    TGPImage image;
+    image.SetImage(tile);
+    TBitmap target(8, 6);
+    TGraphics(target.Canvas()).FillTiled(image, Rect(1, 1, 6, 5), {1, 1});
+    const char* expected[] = {"wwwwwwww", "wrgrgrww", "wbwbwbww", "wrgrgrww", "wbwbwbww", "wwwwwwww"};
+    for (int y = 0; y < 6; ++y) {
+        std::string row;
+        for (int x = 0; x < 8; ++x) {
+            const TColor c = target.Canvas().Pixel(x, y);
+            row += c == clRed ? 'r' : c == clLime ? 'g' : c == clBlue ? 'b' : c == clWhite ? 'w' : '?';
+        }
+        EXPECT_EQ(row, expected[y]) << y;
+    }
 }
 
 TEST(BitmapFileTest, AutomaticTransparencyTakesTheBottomLeftColour)

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QByteArray>
 
+#include <algorithm>
+
 namespace testimages {
 
 namespace {
@@ -74,6 +76,25 @@ Bytes PngClaiming(uint32_t w, uint32_t h)
     for (int i = 0; i < 4; ++i)
         png[29 + i] = uint8_t(crc >> (24 - 8 * i));
     return png;
+}
+
+Bytes BmpClaiming(int32_t w, int32_t h, uint16_t bpp, size_t fileBytes)
+{
+    Bytes bmp = {'B', 'M'};
+    auto dword = [&](uint32_t v) {
+        Word(bmp, uint16_t(v & 0xFFFF));
+        Word(bmp, uint16_t(v >> 16));
+    };
+    dword(uint32_t(fileBytes));
+    dword(0);
+    dword(54);  // where the pixels start
+    dword(40);  // the info header's size
+    dword(uint32_t(w));
+    dword(uint32_t(h));
+    Word(bmp, 1);  // planes
+    Word(bmp, bpp);
+    bmp.resize(std::max<size_t>(fileBytes, bmp.size()), 0);
+    return bmp;
 }
 
 Bytes MakeGif(uint16_t screenW, uint16_t screenH, const uint32_t (&palette)[4], const std::vector<GifFrame>& frames)

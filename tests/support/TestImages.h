@@ -16,6 +16,10 @@ Bytes Encode(const QImage& image, const char* format);
 // A 1 × 1 PNG whose header (with a correct checksum) claims w × h.
 Bytes PngClaiming(uint32_t w, uint32_t h);
 
+// A BMP of fileBytes bytes (at least its 54 bytes of headers, zeros after them) whose headers
+// claim w × h pixels of bpp bits.
+Bytes BmpClaiming(int32_t w, int32_t h, uint16_t bpp, size_t fileBytes);
+
 struct GifFrame {
     uint16_t Left = 0, Top = 0, Width = 1, Height = 1;
     uint8_t Colour = 0;         // every pixel of the frame: an index into the 4-colour palette
