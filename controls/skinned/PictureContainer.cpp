@@ -1,6 +1,7 @@
 #include "controls/skinned/PictureContainer.h"
 
 #include "controls/skinned/SkResources.h"
+#include "platform/ui/Graphics.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +14,11 @@ bool StartsWithNoCase(const std::string& s, const char* prefix)
 {
     const size_t n = std::strlen(prefix);
     return s.size() >= n && strncasecmp(s.data(), prefix, n) == 0;
+}
+
+bool IsGif(const ui::TBytes& bytes)
+{
+    return bytes.size() >= 5 && std::memcmp(bytes.data(), "GIF8", 4) == 0;
 }
 
 } // namespace
@@ -43,27 +49,37 @@ void TMarkupPicture::Draw(ui::TCanvas& canvas, const ui::TRect& rect)
         DrawAt(canvas, rect.Left, rect.Top);  // 96 pixels per inch: the natural size is the pixel size
 }
 
+void TMarkupPicture::DrawTiled(ui::TCanvas& canvas, const ui::TRect& area)
+{
+    if (Empty() || !Decoded())
+        return;
+    ui::TGraphics graphics(canvas);
+    graphics.FillTiled(decoded_, area, {area.Left + frameLeft_, area.Top + frameTop_});
+}
+
 void TMarkupPicture::SetFrame(int frame)
 {
+    const int previous = frame_;
     frame_ = frame;
     if (Bytes().empty())
         return;
-    Decode();
+    try {
+        TakeAndDecode(Bytes());
+    } catch (...) {
+        frame_ = previous;
+        throw;
+    }
     if (OnFrameChange)
         OnFrameChange(this);
 }
 
 bool TMarkupPicture::IsGIFFile() const
 {
-    return Bytes().size() >= 5 && std::memcmp(Bytes().data(), "GIF8", 4) == 0;
+    return IsGif(Bytes());
 }
 
 int TMarkupPicture::FrameCount()
 {
-    if (frameCount_ < 0 && IsGIFFile()) {
-        TGifLayout layout;
-        frameCount_ = WalkGif(Bytes(), layout) ? static_cast<int>(layout.Frames.size()) : 0;
-    }
     return IsGIFFile() ? frameCount_ : -1;
 }
 
@@ -77,22 +93,29 @@ int TMarkupPicture::FrameHeight() const
     return screenHeight_ ? screenHeight_ : Height();
 }
 
-ui::TGPImage TMarkupPicture::DecodeBytes()
+ui::TGPImage TMarkupPicture::DecodeBytes(const ui::TBytes& bytes) const
 {
-    if (!IsGIFFile())
-        return DecodeOrRaise(Bytes());
+    if (!IsGif(bytes))
+        return DecodeOrRaise(bytes);
     TGifLayout layout;
-    if (!WalkGif(Bytes(), layout))
+    if (!WalkGif(bytes, layout))
         throw ui::Exception(kImageInvalidFormat);
+    return DecodeOrRaise(GifFromFrame(bytes, layout, frame_));
+}
+
+void TMarkupPicture::TakeAndDecode(ui::TBytes bytes)
+{
+    TGifLayout layout;
+    if (IsGif(bytes))
+        WalkGif(bytes, layout);  // a GIF that is not well-formed does not decode
+    TDecodedPicture::TakeAndDecode(std::move(bytes));
+    frameCount_ = static_cast<int>(layout.Frames.size());
     screenWidth_ = layout.ScreenWidth;
     screenHeight_ = layout.ScreenHeight;
     const size_t selected = static_cast<size_t>(std::max(frame_, 1) - 1);
-    if (selected < layout.Frames.size()) {
-        const TGifFrame& f = layout.Frames[selected];
-        frameLeft_ = f.Left;
-        frameTop_ = f.Top;
-    }
-    return DecodeOrRaise(GifFromFrame(Bytes(), layout, frame_));
+    const TGifFrame shown = selected < layout.Frames.size() ? layout.Frames[selected] : TGifFrame{};
+    frameLeft_ = shown.Left;
+    frameTop_ = shown.Top;
 }
 
 void TMarkupPicture::LoadFromURL(const std::string& url)

@@ -26,10 +26,14 @@ public:
     void Assign(ui::TPersistent* source) override;
     // Stretched with Stretch, else at its size at the rectangle's top-left.
     void Draw(ui::TCanvas& canvas, const ui::TRect& rect) override;
+    // The area covered with the picture at its size, repeated in steps of its size from the
+    // area's top-left (a GIF frame at its offset in each step), in one pattern fill.
+    void DrawTiled(ui::TCanvas& canvas, const ui::TRect& area);
 
     bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch) { stretch_ = stretch; }
-    // The GIF frame shown, from 1; a new one is decoded at once (OnFrameChange).
+    // The GIF frame shown, from 1; a new one is decoded at once (OnFrameChange). A frame that does
+    // not decode raises and leaves the picture as it was.
     int Frame() const { return frame_; }
     void SetFrame(int frame);
     // The number of frames of a GIF (0 when it is malformed), -1 for anything else.
@@ -58,7 +62,9 @@ public:
 
 protected:
     // A GIF decodes from its selected frame on.
-    ui::TGPImage DecodeBytes() override;
+    ui::TGPImage DecodeBytes(const ui::TBytes& bytes) const override;
+    // With the bytes, the GIF's frame count and the selected frame's place.
+    void TakeAndDecode(ui::TBytes bytes) override;
 
 private:
     std::string waitingUrl_;

@@ -32,26 +32,17 @@ ui::TGPImage DecodeOrRaise(const ui::TBytes& bytes)
     }
 }
 
-ui::TGPImage TDecodedPicture::DecodeBytes()
+ui::TGPImage TDecodedPicture::DecodeBytes(const ui::TBytes& bytes) const
 {
-    return DecodeOrRaise(Bytes());
-}
-
-void TDecodedPicture::Decode()
-{
-    try {
-        decoded_ = DecodeBytes();
-    } catch (...) {
-        Clear();
-        throw;
-    }
+    return DecodeOrRaise(bytes);
 }
 
 void TDecodedPicture::TakeAndDecode(ui::TBytes bytes)
 {
+    ui::TGPImage image = DecodeBytes(bytes);
     stream_.SetBytes(std::move(bytes));
     empty_ = false;
-    Decode();
+    decoded_ = std::move(image);
 }
 
 void TDecodedPicture::LoadFromStream(ui::TStream& stream)
@@ -66,6 +57,7 @@ void TDecodedPicture::ReadData(ui::TStream& stream)
         TakeAndDecode(AllOf(stream));
     } catch (const ui::Exception&) {
         // One bad image must not stop a window from being made: it stays empty.
+        Clear();
     }
 }
 

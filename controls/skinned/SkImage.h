@@ -3,9 +3,10 @@
 // panel's background) and, in PictureContainer.h, TMarkupPicture (the mini-HTML images). Their
 // form data is the file itself; sizes are in pixels at 96 pixels per inch.
 //
-// Decoding failures raise ui::Exception with one of the texts below out of LoadFromStream, Assign
-// and (TMarkupPicture) the Frame setter, and leave the picture empty (no bytes kept). ReadData and
-// LoadFromFile never raise: a bad image read from form data or a file only leaves the picture
+// The bytes are decoded once, when they are taken; drawing uses the decoded copy and never
+// decodes. Decoding failures raise ui::Exception with one of the texts below out of
+// LoadFromStream and (TMarkupPicture) the Frame setter, and leave the picture as it was. ReadData
+// and LoadFromFile never raise: a bad image read from form data or a file only leaves the picture
 // empty. Drawing never raises.
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ImageDecoder.h"
@@ -34,10 +35,10 @@ protected:
     void SetGraphicHeight(int) override {}
 
     // The picture the bytes stand for; raises with one of the texts above.
-    virtual ui::TGPImage DecodeBytes();
-    // Takes the bytes and decodes them; on failure the picture is cleared and the error raised.
-    void TakeAndDecode(ui::TBytes bytes);
-    void Decode();
+    virtual ui::TGPImage DecodeBytes(const ui::TBytes& bytes) const;
+    // Decodes the bytes; only when that succeeds do they and their picture replace what the
+    // picture held. A failure raises and changes nothing.
+    virtual void TakeAndDecode(ui::TBytes bytes);
     // No bytes, empty, nothing decoded.
     void Clear();
     // Empty and nothing decoded, the bytes kept.

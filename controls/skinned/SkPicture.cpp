@@ -39,7 +39,6 @@ TSkImageFormat ImageFormatOf(const std::string& formatName)
 
 void TSkPicture::Assign(ui::TPersistent* source)
 {
-    empty_ = true;
     if (!source) {
         Clear();
         Changed();
@@ -54,8 +53,11 @@ void TSkPicture::Assign(ui::TPersistent* source)
         bytes = FileFormOf(*bitmap);
     else if (auto* holder = dynamic_cast<ui::TPicture*>(source))
         bytes = FileFormOf(*holder->Graphic());
-    // Anything else: the bytes go too, so that saving cannot bring the old picture back.
+    // Anything else, or bytes that do not decode: the old bytes go too, so that saving cannot
+    // bring the old picture back.
     const ui::TDecodeStatus status = Take(std::move(bytes));
+    if (status != ui::dsOk)
+        Clear();
     Changed();
     if (status == ui::dsTooLarge)
         throw ui::Exception(kAllocationFailure);
@@ -63,30 +65,14 @@ void TSkPicture::Assign(ui::TPersistent* source)
 
 void TSkPicture::Draw(ui::TCanvas& canvas, const ui::TRect& rect)
 {
-    if (empty_ || Bytes().empty() || rect.IsEmpty())
+    if (empty_ || rect.IsEmpty())
         return;
-    ui::TGPImage image;
-    if (ui::DecodeImage(Bytes().data(), Bytes().size(), image) != ui::dsOk)
-        return;
-    if (ImageFormatOf(ui::ImageFormatName(Bytes().data(), Bytes().size())) == ifBMP) {
-        ui::TBitmap bitmap;
-        ui::TMemoryStream bytes;
-        bytes.SetBytes(Bytes());
-        try {
-            bitmap.LoadFromStream(bytes);
-        } catch (const ui::Exception&) {
-            return;
-        }
-        bitmap.SetTransparentMode(ui::tmAuto);
-        bitmap.SetTransparent(true);
-        canvas.StretchDraw(rect, bitmap);
+    if (bitmap_) {
+        canvas.StretchDraw(rect, *bitmap_);
         return;
     }
-    width_ = image.Width();
-    height_ = image.Height();
-    sized_ = true;
     ui::TGraphics graphics(canvas);
-    graphics.DrawImage(image, float(rect.Left), float(rect.Top), float(rect.Width()), float(rect.Height()));
+    graphics.DrawImage(image_, float(rect.Left), float(rect.Top), float(rect.Width()), float(rect.Height()));
 }
 
 void TSkPicture::LoadFromFile(const std::string& fileName)
@@ -98,8 +84,10 @@ void TSkPicture::LoadFromFile(const std::string& fileName)
         Clear();
         return;
     }
-    if (Take(file.Bytes()) != ui::dsOk)
+    if (Take(file.Bytes()) != ui::dsOk) {
+        Clear();
         return;
+    }
     if (OnClear)
         OnClear(this);
     Changed();
@@ -107,8 +95,11 @@ void TSkPicture::LoadFromFile(const std::string& fileName)
 
 void TSkPicture::LoadFromStream(ui::TStream& stream)
 {
-    if (Take(AllOf(stream)) == ui::dsTooLarge)
+    const ui::TDecodeStatus status = Take(AllOf(stream));
+    if (status == ui::dsTooLarge)
         throw ui::Exception(kAllocationFailure);
+    if (status != ui::dsOk)
+        Clear();
     Changed();
 }
 
@@ -119,42 +110,38 @@ void TSkPicture::SaveToStream(ui::TStream& stream)
 
 void TSkPicture::ReadData(ui::TStream& stream)
 {
-    ui::TBytes bytes = AllOf(stream);
-    int w = 0, h = 0;
-    if (ui::ImageHeaderSize(bytes.data(), bytes.size(), w, h) != ui::dsOk) {
+    if (Take(AllOf(stream)) != ui::dsOk)
         Clear();
-        return;
-    }
-    stream_.SetBytes(std::move(bytes));
-    empty_ = false;
-    sized_ = false;
 }
 
 int TSkPicture::GetWidth() const
 {
-    SizeFromHeader();
-    return width_;
+    return bitmap_ ? bitmap_->Width() : image_.Width();
 }
 
 int TSkPicture::GetHeight() const
 {
-    SizeFromHeader();
-    return height_;
+    return bitmap_ ? bitmap_->Height() : image_.Height();
 }
 
 ui::TDecodeStatus TSkPicture::Take(ui::TBytes bytes)
 {
     ui::TGPImage image;
     const ui::TDecodeStatus status = ui::DecodeImage(bytes.data(), bytes.size(), image);
-    if (status != ui::dsOk) {
-        Clear();
+    if (status != ui::dsOk)
         return status;
+    std::unique_ptr<ui::TBitmap> bitmap;
+    if (ImageFormatOf(ui::ImageFormatName(bytes.data(), bytes.size())) == ifBMP) {
+        bitmap = std::make_unique<ui::TBitmap>();
+        bitmap->LoadFromImage(image);
+        bitmap->SetTransparentMode(ui::tmAuto);
+        bitmap->SetTransparent(true);
+        image = ui::TGPImage();
     }
     stream_.SetBytes(std::move(bytes));
     empty_ = false;
-    width_ = image.Width();
-    height_ = image.Height();
-    sized_ = true;
+    bitmap_ = std::move(bitmap);
+    image_ = std::move(image);
     return ui::dsOk;
 }
 
@@ -162,15 +149,6 @@ void TSkPicture::Clear()
 {
     stream_.Clear();
     empty_ = true;
-    width_ = height_ = 0;
-    sized_ = true;
-}
-
-void TSkPicture::SizeFromHeader() const
-{
-    if (sized_)
-        return;
-    sized_ = true;
-    if (ui::ImageHeaderSize(Bytes().data(), Bytes().size(), width_, height_) != ui::dsOk)
-        width_ = height_ = 0;
+    bitmap_.reset();
+    image_ = ui::TGPImage();
 }

@@ -1,14 +1,16 @@
 #pragma once
 // TSkPicture: the skinned controls' picture. It keeps an image file's bytes exactly as loaded (its
-// form data is the file itself) and decodes them on every draw, so memory holds only the
-// compressed file. A BMP draws with its bottom-left colour transparent, other formats with their
-// alpha, both stretched into the rectangle.
+// form data is the file itself) with what they decode to, decoded once when they are taken, so
+// that a paint never decodes. A BMP draws with its bottom-left colour transparent, other formats
+// with their alpha, both stretched into the rectangle.
 //
 // Bytes that do not decode make an empty picture (no bytes kept, size 0); loading a file never
 // raises, painting never raises. Width and Height follow the image and cannot be set.
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ImageDecoder.h"
 
+#include <memory>
 #include <string>
 
 // The image formats by the numbers the skinned controls use.
@@ -36,10 +38,10 @@ public:
     // image leaves the picture empty without OnChange; otherwise OnClear, then OnChange.
     void LoadFromFile(const std::string& fileName) override;
     // The whole of stream from its start, measured, then OnChange. An image beyond the decoder's
-    // bounds raises "Could not allocate memory for image" and leaves the picture empty.
+    // bounds raises "Could not allocate memory for image" and leaves the picture as it was.
     void LoadFromStream(ui::TStream& stream) override;
     void SaveToStream(ui::TStream& stream) override;
-    // Form data: the bytes, measured from the header when first asked; no OnChange.
+    // Form data: the bytes, decoded; no OnChange.
     void ReadData(ui::TStream& stream) override;
     void WriteData(ui::TStream& stream) override { SaveToStream(stream); }
 
@@ -55,14 +57,15 @@ protected:
     void SetGraphicHeight(int) override {}
 
 private:
-    // Takes bytes that decode (size measured), or clears the picture and says why not.
+    // Decodes the bytes; only when that succeeds do they and their picture replace what the
+    // picture held. Otherwise nothing changes and the status says why.
     ui::TDecodeStatus Take(ui::TBytes bytes);
     void Clear();
-    void SizeFromHeader() const;
 
     ui::TMemoryStream stream_;
     bool empty_ = true;
-    mutable bool sized_ = false;
-    mutable int width_ = 0;
-    mutable int height_ = 0;
+    // What the bytes decode to: a BMP as a bitmap whose bottom-left colour is transparent, any
+    // other format as an image with its alpha.
+    std::unique_ptr<ui::TBitmap> bitmap_;
+    ui::TGPImage image_;
 };

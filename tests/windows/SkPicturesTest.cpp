@@ -11,13 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -468,37 +472,190 @@ TEST_F(SkPicturesTest, MarkupPictureAssignCopiesItsOwnClassOnly)
     EXPECT_EQ(picture.Frame(), 1);
 }
 
-TEST_F(SkPicturesTest, RandomAndTruncatedBytesNeverCrashOrEscapeDraw)
+// What a picture shows and saves, to tell that a failed load changed nothing.
+std::string Held(ui::TGraphic& g)
+{
+    ui::TMemoryStream saved;
+    g.SaveToStream(saved);
+    return std::to_string(g.Width()) + "x" + std::to_string(g.Height()) + (g.Empty() ? " empty " : " ") +
+           std::string(saved.Bytes().begin(), saved.Bytes().end());
+}
+
+// Every CI run feeds the decoders ten thousand seeded hostile files, mutated, truncated and
+// spliced from a BMP, a PNG, a three-frame GIF and an icon, into every picture kind and the
+// bitmap: a load that raises leaves the picture as it was; a picture that loads has a size,
+// draws without decoding, and what it saves loads again to the same size; another GIF frame
+// decodes or changes nothing.
+TEST_F(SkPicturesTest, HostileFilesLoadWholeOrChangeNothing)
 {
     std::mt19937 random(1616);
-    std::vector<Bytes> seeds;
-    for (const Input& in : Inputs())
-        if (in.w > 0)
-            seeds.push_back(in.bytes);
-    for (int round = 0; round < 300; ++round) {
-        Bytes bytes = seeds[random() % seeds.size()];
-        if (round % 3 == 0)
-            bytes.resize(random() % (bytes.size() + 1));
-        else
-            for (int k = 0; k < 6; ++k)
-                bytes[random() % bytes.size()] = uint8_t(random());
+    const std::vector<Bytes> seeds = {Encode(AlphaImage().convertToFormat(QImage::Format_RGB32), "bmp"),
+                                      Encode(AlphaImage(), "png"), ThreeFrameGif(), Encode(AlphaImage(), "ico")};
+    auto pick = [&](size_t n) { return size_t(random() % n); };
+    auto hostile = [&] {
+        Bytes bytes = seeds[pick(seeds.size())];
+        switch (pick(4)) {
+        case 0: bytes.resize(pick(bytes.size() + 1)); break;
+        case 1:
+            for (size_t k = 1 + pick(6); k > 0; --k)
+                bytes[pick(bytes.size())] = uint8_t(random());
+            break;
+        case 2: {  // a header field (a size, an offset, a count) set to anything
+            const size_t at = pick(std::min<size_t>(bytes.size(), 64) - 3);
+            for (size_t k = 0; k < 4; ++k)
+                bytes[at + k] = uint8_t(random());
+            break;
+        }
+        default: {
+            const Bytes& other = seeds[pick(seeds.size())];
+            bytes.insert(bytes.begin() + std::ptrdiff_t(pick(bytes.size())), other.begin(),
+                         other.begin() + std::ptrdiff_t(pick(other.size())));
+        }
+        }
+        return bytes;
+    };
+    std::vector<Kind> kinds = Kinds();
+    kinds.push_back({"TBitmap", [] { return std::make_unique<ui::TBitmap>(3, 2); }, true});
+    for (int round = 0; round < 10000; ++round) {
+        const Bytes bytes = hostile();
+        const Kind& kind = kinds[size_t(round) % kinds.size()];
+        SCOPED_TRACE(std::string(kind.name) + " round " + std::to_string(round));
         TGifLayout layout;
         WalkGif(bytes, layout);
-        ui::TGPImage image;
-        ui::DecodeImage(bytes.data(), bytes.size(), image);
-        for (const Kind& kind : Kinds()) {
-            auto picture = kind.make();
-            ui::TMemoryStream s;
-            s.SetBytes(bytes);
-            picture->ReadData(s);
-            EXPECT_NO_THROW(Draws(*picture));
+        auto picture = kind.make();
+        ui::TMemoryStream s;
+        s.SetBytes(seeds[size_t(round) % seeds.size()]);
+        if (kind.name != std::string("TBitmap") || round % seeds.size() == 0)
+            picture->LoadFromStream(s);
+        const std::string before = Held(*picture);
+        s.SetBytes(bytes);
+        if (kind.name != std::string("TBitmap")) {
+            auto fromData = kind.make();  // form data never raises: a picture or nothing
+            fromData->ReadData(s);
+            ASSERT_EQ(fromData->Empty(), fromData->Width() == 0);
+        }
+        try {
+            picture->LoadFromStream(s);
+        } catch (const ui::Exception&) {
+            ASSERT_EQ(Held(*picture), before);
+            continue;
+        }
+        if (picture->Empty())
+            continue;  // a TSkPicture's bytes that do not decode
+        ASSERT_GT(picture->Width(), 0);
+        ASSERT_GT(picture->Height(), 0);
+        const uint64_t decodes = ui::ImageDecodeCount();
+        Draws(*picture);
+        ASSERT_EQ(ui::ImageDecodeCount(), decodes);
+        ui::TMemoryStream saved;
+        picture->SaveToStream(saved);
+        ASSERT_LE(saved.Size(), ui::kMaxImageFileBytes);
+        auto again = kind.make();
+        saved.SetPosition(0);
+        again->LoadFromStream(saved);
+        ASSERT_EQ(again->Width(), picture->Width());
+        ASSERT_EQ(again->Height(), picture->Height());
+        if (auto* markup = dynamic_cast<TMarkupPicture*>(picture.get()); markup && markup->FrameCount() > 1) {
+            const std::string shown = Held(*markup);
             try {
-                picture->LoadFromStream(s);
+                markup->SetFrame(2 + int(pick(3)));
             } catch (const ui::Exception&) {
+                ASSERT_EQ(Held(*markup), shown);
             }
-            EXPECT_NO_THROW(Draws(*picture));
         }
     }
+}
+
+// A picture is read from a regular file only: a FIFO named by the mark-up ("FILE://" and a path)
+// or given to LoadFromFile is "not loaded", as a missing file is, and nothing waits for a writer.
+TEST_F(SkPicturesTest, AFifoIsNotLoaded)
+{
+    char folder[] = "/tmp/velmora-pictures-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string fifo = std::string(folder) + "/picture.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const Kind& kind : Kinds()) {
+        SCOPED_TRACE(kind.name);
+        auto picture = kind.make();
+        picture->LoadFromFile(fifo);
+        EXPECT_TRUE(picture->Empty());
+    }
+    TMarkupPicture markup;
+    markup.LoadFromURL("FILE://" + fifo);
+    EXPECT_TRUE(markup.Empty());
+    EXPECT_EQ(markup.ID(), "FILE://" + fifo);
+    std::filesystem::remove_all(folder);
+}
+
+// Decoded once, when the bytes are taken: painting makes no decode, whatever the format.
+TEST_F(SkPicturesTest, APaintNeverDecodes)
+{
+    for (const Kind& kind : Kinds())
+        for (const Input& in : Inputs()) {
+            if (in.w == 0)
+                continue;
+            SCOPED_TRACE(std::string(kind.name) + ", " + in.name);
+            auto picture = kind.make();
+            ui::TMemoryStream s;
+            s.SetBytes(in.bytes);
+            picture->LoadFromStream(s);
+            const uint64_t decodes = ui::ImageDecodeCount();
+            for (int i = 0; i < 3; ++i)
+                EXPECT_TRUE(Draws(*picture));
+            EXPECT_EQ(ui::ImageDecodeCount(), decodes);
+        }
+}
+
+// Over the pixel limit every kind refuses at load with the allocation failure and keeps what it
+// held. The header is the one that took seconds to decode at every paint: 111 bytes claiming
+// 4096 × 4064 pixels.
+TEST_F(SkPicturesTest, OverThePixelLimitIsRefusedAtLoadAndChangesNothing)
+{
+    const Bytes huge = testimages::BmpClaiming(4096, 4064, 24, 111);
+    const Bytes png = Encode(AlphaImage(), "png");
+    for (const Kind& kind : Kinds()) {
+        SCOPED_TRACE(kind.name);
+        auto picture = kind.make();
+        ui::TMemoryStream s;
+        s.SetBytes(png);
+        picture->LoadFromStream(s);
+        Watch(*picture);
+        log.clear();
+        s.SetBytes(huge);
+        try {
+            picture->LoadFromStream(s);
+            ADD_FAILURE() << "loaded";
+        } catch (const ui::Exception& e) {
+            EXPECT_STREQ(e.what(), kImageNoMemory);
+        }
+        EXPECT_FALSE(picture->Empty());
+        EXPECT_EQ(picture->Width(), 4);
+        EXPECT_TRUE(Draws(*picture));
+        ui::TMemoryStream saved;
+        picture->SaveToStream(saved);
+        EXPECT_EQ(saved.Bytes(), png);
+        EXPECT_TRUE(log.empty());
+    }
+}
+
+// A frame that does not decode leaves the shown frame as it was.
+TEST_F(SkPicturesTest, AFrameThatDoesNotDecodeChangesNothing)
+{
+    // The second frame's data starts with a code size no decoder takes.
+    Bytes gif = testimages::MakeGif(8, 6, kPalette, {{0, 0, 8, 6, 0}, {0, 0, 1, 1, 1}});
+    const Bytes descriptor = {0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0};
+    const auto second = std::search(gif.begin() + 40, gif.end(), descriptor.begin(), descriptor.end());
+    ASSERT_NE(second, gif.end());
+    second[10] = 0xFF;
+    TMarkupPicture picture;
+    ui::TMemoryStream s;
+    s.SetBytes(gif);
+    picture.LoadFromStream(s);
+    ASSERT_EQ(picture.FrameCount(), 2);
+    EXPECT_THROW(picture.SetFrame(2), ui::Exception);
+    EXPECT_EQ(picture.Frame(), 1);
+    EXPECT_EQ(picture.Width(), 8);
+    EXPECT_EQ(picture.Bytes(), gif);
 }
 
 } // namespace
