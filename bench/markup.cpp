@@ -1,8 +1,9 @@
 // Timing of the mini-HTML renderer and the styled panel: a 2 KB mark-up text measured and drawn in
 // a 300-pixel panel; a hover move over a panel with twenty hyperlinks through the panel's own mouse
 // handling (the hit test, the enter or exit and the repaint), against the 20 ms tick; the
-// 100 000-character text (aim: under 100 ms, linear); one collapse step's painting. Times are the
-// window thread's CPU time.
+// 100 000-character text (aim: under 100 ms, linear); hostile texts of 32 to 256 KB of one pattern
+// each (a long face name, a long href, many tags, many entities), whose time must double with the
+// text; one collapse step's painting. Times are the window thread's CPU time.
 //
 //     scripts/bench markup
 #include <QApplication>
@@ -122,6 +123,30 @@ int main(int argc, char** argv)
     const double halfMs = MedianMs([&](int) { MarkupDrawEx(surface.Canvas(), longText, out); }, 5);
     std::printf("100 000 characters measured: %.3f ms (%s the %.0f ms aim), 50 000: %.3f ms (ratio %.2f, 2 is linear)\n",
                 longMs, Within(longMs, LongTextAimMs), LongTextAimMs, halfMs, longMs / halfMs);
+
+    // Each pattern at 32, 64, 128 and 256 KB: linear means a ratio near 2 per doubling.
+    const std::pair<const char*, std::function<std::string(size_t)>> patterns[] = {
+        {"long face", [](size_t n) { return "<FONT face=\"" + std::string(n / 2, 'f') + "\">" + Repeat("word ", n / 2); }},
+        {"long href", [](size_t n) { return "<A href=\"" + std::string(n / 2, 'h') + "\">" + Repeat("word ", n / 2); }},
+        {"many tags", [](size_t n) {
+             return Repeat("<B>b</B><I>i</I><FONT color=\"clred\" size=\"3\">c</FONT><A href=\"x\">a</A>"
+                           "<P align=\"right\">p</P><SUB>s</SUB><UL><LI>l</UL><BODY background=\"x\"> ", n);
+         }},
+        {"many entities", [](size_t n) { return Repeat("&amp;&lt;&gt;&nbsp;&euro;&copy;&quot; x ", n); }},
+    };
+    for (const auto& [name, make] : patterns) {
+        std::printf("%-13s measured:", name);
+        double previous = 0;
+        for (size_t kb = 32; kb <= 256; kb *= 2) {
+            longText.Text = make(kb * 1024);
+            const double ms = MedianMs([&](int) { MarkupDrawEx(surface.Canvas(), longText, out); }, 3);
+            std::printf("  %3zu KB %8.2f ms", kb, ms);
+            if (previous > 0)
+                std::printf(" (x%.2f)", ms / previous);
+            previous = ms;
+        }
+        std::printf("\n");
+    }
 
     // The collapse animation in virtual time: each tick sets the new height, then the panel paints.
     ui::VirtualClock& clock = ui::UseVirtualClock();

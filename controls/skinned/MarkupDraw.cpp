@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "controls/skinned/GradientBands.h"
@@ -191,8 +192,21 @@ std::string DecodeEntities(std::string_view s, const Entity (&table)[N])
     return out;
 }
 
+// The length of the control character at i (C0 but tab, CR and LF; DEL; C1 in UTF-8), 0 for
+// anything else. The platform's shaping gives them no stable width, so they are left out.
+size_t ControlAt(const std::string& s, size_t i)
+{
+    const auto c = static_cast<unsigned char>(s[i]);
+    if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F)
+        return 1;
+    if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0x80 &&
+        static_cast<unsigned char>(s[i + 1]) <= 0x9F)
+        return 2;
+    return 0;
+}
+
 // The text as the lines are laid out from: entities decoded, the first "<#name>" field marker
-// turned into "#name", CR into "<BR>", LF removed.
+// turned into "#name", CR into "<BR>", LF and other control characters but tab removed.
 std::string PrepareText(const std::string& text)
 {
     std::string s = text.find('&') == std::string::npos ? text : DecodeEntities(text, TextEntities);
@@ -205,13 +219,29 @@ std::string PrepareText(const std::string& text)
     }
     std::string out;
     out.reserve(s.size());
-    for (char c : s) {
-        if (c == '\r')
+    for (size_t i = 0; i < s.size();) {
+        if (const size_t n = ControlAt(s, i)) {
+            i += n;
+            continue;
+        }
+        if (s[i] == '\r')
             out += "<BR>";
-        else if (c != '\n')
-            out += c;
+        else if (s[i] != '\n')
+            out += s[i];
+        ++i;
     }
     return out;
+}
+
+// A face name from the mark-up, cut to the platform's longest on a character boundary.
+std::string FaceName(const std::string& face)
+{
+    if (face.size() <= ui::kMaxFontNameBytes)
+        return face;
+    size_t n = ui::kMaxFontNameBytes;
+    while (n > 0 && (static_cast<unsigned char>(face[n]) & 0xC0) == 0x80)
+        --n;
+    return face.substr(0, n);
 }
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
@@ -239,10 +269,11 @@ private:
 
 enum class Align { Left, Right, Center };
 
-// State one pass restores after the measuring pass of a line.
+// State one pass restores after the measuring pass of a line. The href is a view into the
+// laid-out text, so that saving and restoring it costs the same however long it is.
 struct LinkState {
     bool inLink = false;
-    std::string href;
+    std::string_view href;
     bool hidden = false;
     bool shadow = false;
     bool sub = false;
@@ -255,7 +286,7 @@ struct LineHit {
     bool text = false;
     bool picture = false;
     bool pending = false;  // the hyperlink under the point has not closed yet
-    std::string href;
+    std::string_view href;
     bool closed = false;     // it closed on this line: number and extent known
     bool crossLine = false;  // what closed was a hyperlink hit on an earlier line
     int number = -1;
@@ -283,6 +314,7 @@ private:
     void ListItem(std::string_view tag);
     void Picture(std::string_view tag);
     void Body(std::string_view tag);
+    TMarkupImage LastTiledBackground();
     void Rule(std::string_view tag);
     void Rotate(std::string_view tag);
     void Unrotate();
@@ -300,11 +332,9 @@ private:
     }
     int TextWidth(const std::string& s);
     // The height of any text and the widths of a space and a "w" in the canvas's font, measured
-    // once for each font the text uses (the platform's measuring dominates long texts).
+    // once for each font the text uses (the platform's measuring dominates long texts) and found
+    // again by the font's key: its name, height and style.
     struct FontMetrics {
-        std::string name;
-        int height;
-        ui::TFontStyles style;
         int textHeight, space, w;
     };
     const FontMetrics& Metrics();
@@ -314,7 +344,7 @@ private:
     TMarkupImage FindPicture(std::string_view tag, std::string_view name);
 
     TMarkupCanvas& c_;
-    std::vector<FontMetrics> metrics_;
+    std::unordered_map<std::string, FontMetrics> metrics_;
     const TMarkupParams& p_;
     TMarkupResult& out_;
     std::string text_;
@@ -346,6 +376,9 @@ private:
     TColor fontBeforeHighlight_ = ui::clBlack, fontBeforeHover_ = ui::clBlack;
     bool focusOpen_ = false;
     int focusLeft_ = 0;
+    std::string_view focusAnchor_;  // the href output 24 holds
+    TMarkupImage tiledBackground_;
+    bool tiled_ = false;
 
     // The line being worked on.
     int lineHeight_ = 0, descent_ = 0, ascent_ = 0, baseline_ = 0;
@@ -362,11 +395,14 @@ private:
 const Renderer::FontMetrics& Renderer::Metrics()
 {
     const ui::TFont& f = c_.Font();
-    for (const FontMetrics& m : metrics_)
-        if (m.height == f.Height() && m.style == f.Style() && m.name == f.Name())
-            return m;
-    metrics_.push_back({f.Name(), f.Height(), f.Style(), c_.TextExtent("gh").Y, TextWidth(" "), TextWidth("w")});
-    return metrics_.back();
+    std::string key = f.Name();
+    key += '\0';
+    key += std::to_string(f.Height());
+    key += char('0' + f.Style());
+    const auto [at, added] = metrics_.try_emplace(std::move(key));
+    if (added)
+        at->second = {c_.TextExtent("gh").Y, TextWidth(" "), TextWidth("w")};
+    return at->second;
 }
 
 // The whole run's width: the end ellipsis only shortens what is drawn.
@@ -393,6 +429,8 @@ bool Renderer::Run()
     }
     if (!p_.WordWrap)
         flags_ |= ui::DT_END_ELLIPSIS;
+    if (!p_.CheckHeight && !p_.CheckHotSpot && !p_.FixedColor)
+        tiledBackground_ = LastTiledBackground();
 
     bool result = false;
     TRect r = p_.R;
@@ -473,7 +511,7 @@ void Renderer::Commit(const LineHit& hit, const TRect& lr)
 {
     const bool here = hit.text && InLine(lr);
     if (here) {
-        out_.AnchorVal = hit.href;
+        out_.AnchorVal = std::string(hit.href);
         linkPending_ = !hit.closed;
     } else if (hit.crossLine && linkPending_) {
         linkPending_ = false;
@@ -600,8 +638,10 @@ void Renderer::TextRun(const std::string& run)
     rr.Right = p_.WordWrap ? rr.Left + w : std::min(rr.Left + w, lineRect_.Right);
     if (p_.WordWrap || rr.Left < lineRect_.Right - Metrics().w)
         c_.DrawText(run, rr, flags_ & ~ui::DT_EXTERNALLEADING);
-    if (link_.inLink && counter_ - 1 == p_.FocusLink)
-        out_.FocusAnchor = link_.href;
+    if (link_.inLink && counter_ - 1 == p_.FocusLink && focusAnchor_.data() != link_.href.data()) {
+        focusAnchor_ = link_.href;
+        out_.FocusAnchor = std::string(link_.href);
+    }
     if (error_)
         Zigzag(rr);
     if (rtl_) {
@@ -781,11 +821,11 @@ void Renderer::CloseTag(std::string_view tag)
 // Whether the hover styling applies to the current hyperlink.
 void Renderer::OpenLink(std::string_view tag)
 {
-    link_.href.clear();
+    link_.href = {};
     const size_t q1 = tag.find('"', std::min<size_t>(2, tag.size()));
     if (q1 != std::string_view::npos) {
         const size_t q2 = tag.find('"', q1 + 1);
-        link_.href = std::string(tag.substr(q1 + 1, q2 == std::string_view::npos ? q2 : q2 - q1 - 1));
+        link_.href = tag.substr(q1 + 1, q2 == std::string_view::npos ? q2 : q2 - q1 - 1);
     }
     if (drawing_ && counter_ == p_.FocusLink) {
         focusOpen_ = true;
@@ -851,7 +891,7 @@ void Renderer::OpenFont(std::string_view tag)
 {
     ui::TFont& font = c_.Font();
     if (const auto face = Attribute(tag, "FACE"); face && !face->empty())
-        font.SetName(*face);
+        font.SetName(FaceName(*face));
     if (const auto color = ParseColor(Attribute(tag, "COLOR")); color && !p_.FixedColor)
         font.SetColor(*color);
     if (const auto back = ParseColor(Attribute(tag, "BGCOLOR")); back && drawing_ && !p_.FixedColor) {
@@ -1002,7 +1042,7 @@ void Renderer::Picture(std::string_view tag)
     if (dx > lineWidth_ && dx < lineWidth_ + pw && p_.Y > runRect_.Top && p_.Y < runRect_.Top + ph &&
         link_.inLink) {
         hit_.picture = true;
-        out_.AnchorVal = link_.href;
+        out_.AnchorVal = std::string(link_.href);
         pictureUnderPoint_ = pictures_;
     }
     if (first_ && lineWidth_ + pw > lineRect_.Width() && pw < lineRect_.Width()) {
@@ -1025,6 +1065,23 @@ void Renderer::Picture(std::string_view tag)
     }
 }
 
+// The picture the text's last background tag tiles, when any: the one background a paint shows.
+TMarkupImage Renderer::LastTiledBackground()
+{
+    TMarkupImage last;
+    for (size_t lt = text_.find('<'); lt != std::string::npos && text_.size() - lt >= 3;) {
+        const size_t gt = text_.find('>', lt + 1);
+        if (gt == std::string::npos)
+            break;
+        const std::string_view tag(text_.data() + lt + 1, gt - lt - 1);
+        if (StartsCI(tag, "BO"))
+            if (TMarkupImage pic = FindPicture(tag, "BACKGROUND"); !pic.Empty() && !pic.Fixed)
+                last = std::move(pic);
+        lt = text_.find('<', gt + 1);
+    }
+    return last;
+}
+
 void Renderer::Body(std::string_view tag)
 {
     if (!drawing_ || p_.FixedColor)
@@ -1035,15 +1092,15 @@ void Renderer::Body(std::string_view tag)
         if (!pic.Empty())
             DrawPictureAt(pic, place(pic), outer);
     };
-    one("BACKGROUND", [&](const TMarkupImage& pic) {
-        if (pic.Fixed)
-            return ui::Bounds(runRect_.Left, runRect_.Top, pic.Width, pic.Height);
-        for (int y = outer.Top; y < outer.Bottom; y += pic.Height)
-            for (int x = outer.Left; x < outer.Right; x += pic.Width)
-                if (x != outer.Left || y != outer.Top)
-                    DrawPictureAt(pic, ui::Bounds(x, y, pic.Width, pic.Height), outer);
-        return ui::Bounds(outer.Left, outer.Top, pic.Width, pic.Height);
-    });
+    const TMarkupImage background = FindPicture(tag, "BACKGROUND");
+    if (background.Fixed) {
+        DrawPictureAt(background, ui::Bounds(runRect_.Left, runRect_.Top, background.Width, background.Height),
+                      outer);
+    } else if (!background.Empty() && !tiled_) {
+        // Each tiling covers the last, so a paint tiles once, with what the last tag shows.
+        c_.TilePicture(tiledBackground_, outer);
+        tiled_ = true;
+    }
     one("BGTOPLEFT", [&](const TMarkupImage& pic) {
         return pic.Fixed ? ui::Bounds(runRect_.Left, runRect_.Top, pic.Width, pic.Height)
                          : ui::Bounds(outer.Left, outer.Top, pic.Width, pic.Height);
@@ -1109,6 +1166,12 @@ void TMarkupCanvasOn::DrawPicture(const TMarkupImage& picture, const ui::TRect& 
     canvas_.IntersectClipRect(clip);
     picture.Draw(canvas_, r);
     canvas_.SelectClipRegion(saved);
+}
+
+void TMarkupCanvasOn::TilePicture(const TMarkupImage& picture, const ui::TRect& area)
+{
+    if (picture.Tile)
+        picture.Tile(canvas_, area);
 }
 
 int TMarkupCanvasOn::PixelsPerInch() { return ui::ScreenPixelsPerInch(); }

@@ -24,6 +24,9 @@ struct TMarkupImage {
     bool Fixed = false;
     // Draws the picture into the rectangle (stretched when it differs from its own size).
     std::function<void(ui::TCanvas&, const ui::TRect&)> Draw;
+    // Covers the area with the picture at its own size, repeated from the area's top-left; none
+    // for the fixed pictures, which are never tiled.
+    std::function<void(ui::TCanvas&, const ui::TRect&)> Tile;
     bool Empty() const { return Width <= 0 || Height <= 0 || !Draw; }
 };
 
@@ -44,6 +47,8 @@ public:
     virtual void DrawFocusRect(const ui::TRect& r) = 0;
     // The picture in the rectangle, clipped to clip when that is not empty.
     virtual void DrawPicture(const TMarkupImage& picture, const ui::TRect& r, const ui::TRect& clip) = 0;
+    // The area covered with the picture repeated from its top-left, nothing outside it.
+    virtual void TilePicture(const TMarkupImage& picture, const ui::TRect& area) = 0;
     virtual int PixelsPerInch() = 0;
 };
 
@@ -60,6 +65,7 @@ public:
     void Line(int x1, int y1, int x2, int y2) override;
     void DrawFocusRect(const ui::TRect& r) override { canvas_.DrawFocusRect(r); }
     void DrawPicture(const TMarkupImage& picture, const ui::TRect& r, const ui::TRect& clip) override;
+    void TilePicture(const TMarkupImage& picture, const ui::TRect& area) override;
     int PixelsPerInch() override;
 
 private:

@@ -59,21 +59,22 @@ TMarkupImage SystemIcon(const std::string& name, int size)
 }
 
 // A container's or the cache's picture: at its own size (a GIF frame at its offset) or stretched
-// to the size the mark-up asks for.
+// to the size the mark-up asks for, or tiled.
 TMarkupImage Picture(TMarkupPicture* picture)
 {
     if (!picture || picture->Empty() || picture->Width() <= 0 || picture->Height() <= 0)
         return {};
-    return {picture->Width(), picture->Height(), false, [picture](ui::TCanvas& canvas, const ui::TRect& r) {
+    return {picture->Width(), picture->Height(), false,
+            [picture](ui::TCanvas& canvas, const ui::TRect& r) {
                 const int w = picture->Width(), h = picture->Height();
                 if (r.Width() == w && r.Height() == h) {
-                    picture->FrameCount();
                     picture->Draw(canvas, ui::Bounds(r.Left + picture->FrameLeft(), r.Top + picture->FrameTop(), w, h));
                     return;
                 }
                 picture->SetStretch(true);
                 picture->Draw(canvas, r);
-            }};
+            },
+            [picture](ui::TCanvas& canvas, const ui::TRect& area) { picture->DrawTiled(canvas, area); }};
 }
 
 // The cache's picture of a URL, added and loaded when it has none. A web address never loads, so

@@ -19,7 +19,7 @@ public:
         unsigned flags;
     };
     struct Shape {
-        std::string kind;  // "rect", "ellipse", "line", "focus", "picture"
+        std::string kind;  // "rect", "ellipse", "line", "focus", "picture", "tile"
         ui::TRect r;
         ui::TColor pen, brush;
     };
@@ -35,6 +35,7 @@ public:
     void Line(int x1, int y1, int x2, int y2) override { Record("line", ui::Rect(x1, y1, x2, y2)); }
     void DrawFocusRect(const ui::TRect& r) override { Record("focus", r); }
     void DrawPicture(const TMarkupImage&, const ui::TRect& r, const ui::TRect&) override { Record("picture", r); }
+    void TilePicture(const TMarkupImage&, const ui::TRect& area) override { Record("tile", area); }
     int PixelsPerInch() override { return ppi; }
 
     // The texts as "x,y:text" with "/b", "/i", "/u", "/s" for the styles, "/r" and the

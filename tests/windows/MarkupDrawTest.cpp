@@ -341,14 +341,19 @@ protected:
         strip.Canvas().Brush().SetColor(ui::clBlue);
         strip.Canvas().FillRect(ui::Rect(10, 0, 20, 12));
         list.Add(strip);
-        QImage green(20, 8, QImage::Format_RGB32);
-        green.fill(QColor(0, 255, 0));
-        ui::TMemoryStream png;
-        png.SetBytes(testimages::Encode(green, "png"));
-        TPictureItem* pic = container.Items().Add();
-        pic->SetName("pic");
-        pic->Picture().LoadFromStream(png);
+        AddPicture("pic", 20, 8, QColor(0, 255, 0));
         container.Items().Add()->SetName("empty");
+    }
+    // A one-colour PNG of w x h in the container.
+    void AddPicture(const std::string& name, int w, int h, const QColor& colour)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(colour);
+        ui::TMemoryStream png;
+        png.SetBytes(testimages::Encode(image, "png"));
+        TPictureItem* item = container.Items().Add();
+        item->SetName(name);
+        item->Picture().LoadFromStream(png);
     }
     void TearDown() override { ui::SetFileIconProvider({}); }
     Tweak Sources()
@@ -384,7 +389,7 @@ TEST_F(MarkupPictures, EverySourceTakesItsRoomOrNone)
         {"a<IMG src=\"C:pic\">b", "w=14 h=13", "0,0:a | 6,0:b", ""},
         {"a<IMG src=\"RES://SKGRPC\">b", "w=27 h=13", "0,0:a | 19,0:b", "6,0,19,13"},
         {"a<IMG src=\"https://example.invalid/a.png\">b", "w=14 h=13", "0,0:a | 6,0:b", ""},
-        {"<BODY background=\"pic\">x", "w=8 h=13", "0,0:x", "20,0,40,8 | 0,8,20,16 | 20,8,40,16 | 0,0,20,8"},
+        {"<BODY background=\"pic\">x", "w=8 h=13", "0,0:x", ""},
         {"<BODY bgtopright=\"pic\">x", "w=8 h=13", "0,0:x", "20,0,40,8"},
         {"<BODY background=\"IDX:0\">x", "w=8 h=13", "0,0:x", "0,0,10,12"},
     };
@@ -603,6 +608,155 @@ TEST_F(MarkupPictures, RandomMarkupKeepsItsPromises)
         Render(r, Params(bytes.substr(0, bytes.size() / 2), HitAt(pick(200), pick(100))));
         EXPECT_EQ(r.canvas.font.Orientation(), 0);
         MarkupStrip(bytes);
+    }
+}
+
+// A tiled background costs one pattern fill a paint, however many tags ask for one and however
+// small the picture: the fixture is the text that took seconds, 43 tags tiling a 1 x 1 picture
+// in a 300 x 200 panel. What shows is the last tag's picture, as when each tiling covered the last.
+TEST_F(MarkupPictures, ABackgroundIsTiledOncePerPaint)
+{
+    AddPicture("dot", 1, 1, QColor(255, 0, 0));
+    std::string text;
+    for (int i = 0; i < 43; ++i)
+        text += "<BODY background=\"dot\">tag ";
+    const auto panel = [](TMarkupParams& p) { p.R = ui::Rect(0, 0, 300, 200); };
+
+    Rendered r;
+    Render(r, Params(text + "<BODY background=\"pic\"><BODY background=\"nope\">", Both(Sources(), panel)));
+    EXPECT_EQ(r.canvas.Shapes("tile"), "0,0,300,200");
+    EXPECT_EQ(r.canvas.Shapes("picture"), "");
+    Rendered measured;
+    Render(measured, Params(text, Both(Sources(), [&](TMarkupParams& p) { panel(p); p.CheckHeight = true; })));
+    EXPECT_EQ(measured.canvas.Shapes("tile"), "");
+
+    // On a real canvas: the last tag's green picture everywhere, the red dot nowhere.
+    ui::TBitmap bitmap(300, 200);
+    TMarkupResult out;
+    MarkupDrawEx(bitmap.Canvas(), Params(text + "<BODY background=\"pic\">", Both(Sources(), panel)), out);
+    const QImage& img = bitmap.Image();
+    for (const auto& [x, y] : {std::pair{0, 199}, {299, 199}, {150, 100}, {299, 0}})
+        EXPECT_EQ(img.pixelColor(x, y), QColor(0, 255, 0)) << x << "," << y;
+}
+
+// Face names are cut to the platform's longest when read from the tag, on a character boundary:
+// a 128 KB name made measuring take minutes.
+TEST(MarkupDraw, LongFaceNamesAreCut)
+{
+    auto times = [](const std::string& s, int n) {
+        std::string out;
+        while (n-- > 0)
+            out += s;
+        return out;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {times("f", 128 * 1024), times("f", 64)},
+        {"a" + times("é", 40), "a" + times("é", 31)},
+        {"Arial", "Arial"},
+    };
+    for (const auto& [face, used] : cases) {
+        Rendered r;
+        Render(r, Params("<FONT face=\"" + face + "\">x</FONT>y"));
+        ASSERT_EQ(r.canvas.texts.size(), 2u);
+        EXPECT_EQ(r.canvas.texts[0].face, used);
+        EXPECT_EQ(r.canvas.texts[1].face, "Tahoma");
+    }
+}
+
+// Control characters other than tab, CR and LF are neither measured nor drawn, so that identical
+// calls measure the same: NUL before the combining mark U+036D measured 16 pixels on the first
+// call and 8 on later ones.
+TEST(MarkupDraw, ControlCharactersAreLeftOut)
+{
+    const char controls[] = "a\0\x01\x1f\x7f\xc2\x85\xc2\x9f" "b\tc\xc2\xa0" "d";  // C0, DEL, C1; tab, no-break space
+    Rendered r;
+    Render(r, Params(std::string(controls, sizeof controls - 1)));
+    EXPECT_EQ(r.canvas.Runs(), "0,0:ab\tc\xc2\xa0" "d");
+    EXPECT_EQ(r.out.StripVal, "ab\tc\xc2\xa0" "d");
+
+    EnsureChartTestApp();
+    ui::TBitmap bitmap(100, 20);
+    const std::string fault("x\0\xcd\xad", 4);
+    TMarkupResult first, second, without;
+    MarkupDrawEx(bitmap.Canvas(), Params(fault), first);
+    MarkupDrawEx(bitmap.Canvas(), Params(fault), second);
+    MarkupDrawEx(bitmap.Canvas(), Params("x\xcd\xad"), without);
+    EXPECT_EQ(first.XSize, second.XSize);
+    EXPECT_EQ(first.XSize, without.XSize);
+}
+
+// The canvas state the renderer must leave as it found it.
+std::string CanvasState(ui::TCanvas& c)
+{
+    const ui::TFont& f = c.Font();
+    std::string s = f.Name() + " " + std::to_string(f.Height()) + " " + std::to_string(f.Style()) + " " +
+                    std::to_string(f.Color()) + " " + std::to_string(f.Orientation());
+    s += " brush " + std::to_string(c.Brush().Color()) + " " + std::to_string(c.Brush().Style());
+    s += " pen " + std::to_string(c.Pen().Color()) + " " + std::to_string(c.Pen().Width()) + " " +
+         std::to_string(c.Pen().Style()) + " " + std::to_string(c.Pen().Mode());
+    const ui::TRect clip = c.ClipRect();
+    s += " clip " + std::to_string(clip.Left) + "," + std::to_string(clip.Top) + "," + std::to_string(clip.Right) +
+         "," + std::to_string(clip.Bottom);
+    return s;
+}
+
+std::string Outputs(bool hit, const TMarkupResult& r)
+{
+    return Describe(hit, r) + " strip=" + r.StripVal;
+}
+
+// Every CI run feeds the renderer ten thousand seeded hostile texts, drawn into an image with
+// pictures of every source: tags of every kind with hostile values, control characters, broken
+// UTF-8, unterminated tags and entities. Each call leaves the canvas as it found it, an
+// identical call gives identical outputs, the sizes stay sane and MarkupStrip never lengthens.
+TEST_F(MarkupPictures, HostileMarkupOnARealCanvas)
+{
+    std::mt19937 rng(25);
+    const std::string pieces[] = {
+        "word ", "x", " ", "<B>", "</B>", "<I>", "</I>", "<U>", "</U>", "<S>", "</S>", "<SUB>", "</SUB>", "<SUP>",
+        "<SHAD>", "</SHAD>", "<HI>", "</HI>", "<E>", "</E>", "<Z>", "</Z>", "<BLINK>", "</BLINK>", "<BR>", "<HR color=\"clred\">",
+        "<UL>", "</UL>", "<LI type=\"circle\">", "<LI>", "</LI>", "<P align=\"center\" indent=\"7\">", "</P>",
+        "<P bgcolor=\"#FF00FF\" bgcolorto=\"clblue\">", "<FONT face=\"Arial\" color=\"clnavy\" bgcolor=\"clyellow\" size=\"6\">",
+        "<FONT size=\"400\">", "<FONT face=\"" + std::string(300, 'F') + "\">", "</FONT>", "<R a=\"90\">", "</R>",
+        "<IN x=\"99999\">", "<OF x=\"40\">", "</OF>", "<A href=\"h\">", "</A>", "<IMG src=\"pic\">",
+        "<IMG src=\"pic\" width=\"99999\" height=\"2\" align=\"middle\">", "<IMG src=\"IDX:1\" alt=\"IDX:0\">",
+        "<IMG src=\"SSYS:x\" wrap>", "<IMG src=\"FILE:///dev/zero\">", "<BODY background=\"pic\">",
+        "<BODY bgtopright=\"pic\" bgcolor=\"clgreen\">", "<BODY bgcolor=\"#000000\" bgcolorto=\"#FFFFFF\" dir=\"v\">",
+        "&amp;", "&lt;", "&gt;", "&nbsp;", "&euro;", "&amp;lt;", "&", "<", ">", "\"", "<#f>", "\r", "\n", "\t",
+        std::string(1, '\0'), "\x01", "\x7f", "\xc2\x85", "\xcd\xad", "\xc3", "\xe2\x82", "\xff", "é", "中"};
+    auto pick = [&](size_t n) { return size_t(rng() % n); };
+    EnsureChartTestApp();
+    ui::TBitmap image(160, 80);
+    ui::TCanvas& canvas = image.Canvas();
+    canvas.Brush().SetColor(ui::clAqua);
+    canvas.Pen().SetColor(ui::clTeal);
+    canvas.Font().SetColor(ui::clBlack);
+    canvas.SetClipRect(ui::Rect(2, 3, 150, 75));
+    const std::string state = CanvasState(canvas);
+    for (int round = 0; round < 10000; ++round) {
+        std::string text;
+        for (size_t i = pick(12); i > 0; --i)
+            text += pick(4) ? pieces[pick(std::size(pieces))] : std::string(1, char(rng()));
+        TMarkupParams p = Params(text, Sources());
+        p.R = ui::Rect(int(pick(20)) - 5, int(pick(20)) - 5, int(pick(200)), int(pick(100)));
+        p.X = int(pick(160));
+        p.Y = int(pick(80));
+        p.WordWrap = pick(4) != 0;
+        p.FocusLink = int(pick(3)) - 1;
+        p.HoverLink = int(pick(3));
+        p.HoverStyle = pick(2) != 0;
+        p.HoverColor = pick(2) ? ui::clNone : ui::clYellow;
+        p.CheckHotSpot = pick(4) == 0;
+        TMarkupResult first, second;
+        const bool hit1 = MarkupDrawEx(canvas, p, first);
+        ASSERT_EQ(CanvasState(canvas), state) << text;
+        const bool hit2 = MarkupDrawEx(canvas, p, second);
+        ASSERT_EQ(Outputs(hit1, first), Outputs(hit2, second)) << text;
+        ASSERT_GE(first.XSize, 0) << text;
+        ASSERT_LE(first.XSize, 1 << 20) << text;
+        ASSERT_GT(first.YSize, 0) << text;
+        ASSERT_LE(first.YSize, 1 << 20) << text;
+        ASSERT_LE(MarkupStrip(text).size(), text.size()) << text;
     }
 }
 
