@@ -24,6 +24,14 @@ void TFrBorder::SetFlatColorAdjustment(int v)
     Invalidate();
 }
 
+void TFrBorder::UpdateFrameControllerProperty(const TFrFrameController& c, TFrFrameControllerProperty p)
+{
+    if (p == fcpColor)
+        SetColor(c.Color());
+    else if (p == fcpParentColor)
+        SetParentColor(c.ParentColor());
+}
+
 ui::TRect TFrBorder::GetInteriorRect(ui::TRect r) const
 {
     const int b = border_.borderWidth;

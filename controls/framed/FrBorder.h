@@ -2,9 +2,10 @@
 // TFrBorder: a windowless control that draws only a framed border (outer style, a band of
 // BorderWidth pixels, inner style); its interior is what is left inside. The base of the meter.
 #include "controls/framed/FrCommon.h"
+#include "controls/framed/FrFrameController.h"
 #include "platform/ui/Controls.h"
 
-class TFrBorder : public ui::TGraphicControl {
+class TFrBorder : public ui::TGraphicControl, public TFrFrameControllerClient {
 public:
     explicit TFrBorder(ui::TComponent* owner = nullptr);
 
@@ -33,6 +34,9 @@ public:
     // (0, 0, 0, 0) once it turns inside out.
     ui::TRect GetInteriorRect(ui::TRect r) const;
     ui::TRect InteriorRect() const { return GetInteriorRect(ClientRect()); }
+
+    // A frame controller sets Color and ParentColor.
+    void UpdateFrameControllerProperty(const TFrFrameController& c, TFrFrameControllerProperty p) override;
 
 protected:
     void Paint() override;

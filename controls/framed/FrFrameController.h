@@ -40,6 +40,25 @@ public:
 // and joins controller (if any), which field then holds.
 void ChangeFrameController(TFrFrameController*& field, TFrFrameController* controller, IFrFrameControlled* control);
 
+// The FrameController and FrameControllerNotifications properties of a framed control, which
+// leaves its controller when destroyed; the control says what it takes of each setting.
+class TFrFrameControllerClient : public IFrFrameControlled {
+public:
+    ~TFrFrameControllerClient() override { SetFrameController(nullptr); }
+    TFrFrameController* FrameController() const { return frameController_; }
+    void SetFrameController(TFrFrameController* controller)
+    {
+        ChangeFrameController(frameController_, controller, this);
+    }
+    TFrFrameControllerNotifications FrameControllerNotifications() const override { return notifications_; }
+    void SetFrameControllerNotifications(TFrFrameControllerNotifications v) { notifications_ = v; }
+    void FrameControllerGone() override { frameController_ = nullptr; }
+
+private:
+    TFrFrameController* frameController_ = nullptr;
+    TFrFrameControllerNotifications notifications_ = AllFrameNotifications;
+};
+
 class TFrFrameController : public ui::TComponent {
 public:
     explicit TFrFrameController(ui::TComponent* owner = nullptr);

@@ -69,6 +69,16 @@ void TFrCustomStatusPane::BlinkStateChanged(bool on)
     Repaint();
 }
 
+void TFrCustomStatusPane::UpdateFrameControllerProperty(const TFrFrameController& c, TFrFrameControllerProperty p)
+{
+    switch (p) {
+    case fcpColor: SetColor(c.Color()); break;
+    case fcpParentColor: SetParentColor(c.ParentColor()); break;
+    case fcpFrameStyle: SetFrameStyle(c.FrameStyle()); break;
+    default: break;  // the properties of other controls
+    }
+}
+
 void TFrCustomStatusPane::SetFillColor(ui::TColor v)
 {
     parentFillColor_ = false;

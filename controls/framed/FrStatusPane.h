@@ -3,12 +3,13 @@
 // with the other blinking controls and can size itself to its text.
 #include "controls/framed/FrBlinkingList.h"
 #include "controls/framed/FrCommon.h"
+#include "controls/framed/FrFrameController.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/SetLook.h"
 
 #include <cstdint>
 
-class TFrCustomStatusPane : public ui::TGraphicControl, public IFrBlinking {
+class TFrCustomStatusPane : public ui::TGraphicControl, public IFrBlinking, public TFrFrameControllerClient {
 public:
     explicit TFrCustomStatusPane(ui::TComponent* owner = nullptr);
     ~TFrCustomStatusPane() override;
@@ -50,6 +51,8 @@ public:
 
     bool WantsBlinkState() override { return blinking_; }
     void BlinkStateChanged(bool on) override;
+    // A frame controller sets Color, ParentColor and FrameStyle.
+    void UpdateFrameControllerProperty(const TFrFrameController& c, TFrFrameControllerProperty p) override;
 
 protected:
     void Loaded() override;

@@ -1,7 +1,10 @@
+#include "controls/framed/FrBorder.h"
 #include "controls/framed/FrProgressStatus.h"
 #include "tests/controls/FrControlFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -118,6 +121,41 @@ TEST_F(FrControlFixture, LoadedPaneWithItsOwnColourIsOpaque)
     scope.Finish();
     EXPECT_FALSE(own->Transparent());
     EXPECT_TRUE(following->Transparent());
+}
+
+TEST_F(FrControlFixture, BordersAndPanesTakeTheFrameControllersSettingsTheyAccept)
+{
+    form->SetColor(ui::clLime);
+    auto controller = std::make_unique<TFrFrameController>();
+    auto* border = Make<TFrBorder>(10, 10, 50, 50);
+    auto* pane = Make<TFrCustomStatusPane>(10, 70, 100, 20);
+    auto* deaf = Make<TFrCustomStatusPane>(10, 100, 100, 20);
+    deaf->SetFrameControllerNotifications(FrameNotificationBit(fcpColor));
+    border->SetFrameController(controller.get());
+    pane->SetFrameController(controller.get());
+    deaf->SetFrameController(controller.get());
+    // Joining takes every accepted setting at once: the controller's colour, not the parent's.
+    EXPECT_EQ(border->Color(), ui::clWindow);
+    EXPECT_EQ(pane->Color(), ui::clWindow);
+    EXPECT_FALSE(pane->ParentColor());
+    EXPECT_EQ(deaf->Color(), ui::clWindow);
+
+    controller->SetFrameStyle(fsLowered);
+    EXPECT_EQ(pane->FrameStyle(), fsLowered);
+    EXPECT_EQ(PixelAt(pane, 1, 1), ui::ColorToRGB(ui::clBtnShadow));  // the lowered bevel, inside the border band
+    EXPECT_EQ(deaf->FrameStyle(), fsFlat);
+    controller->SetParentColor(true);
+    EXPECT_TRUE(border->ParentColor());
+    EXPECT_EQ(border->Color(), ui::clLime);
+    EXPECT_TRUE(pane->ParentColor());
+
+    delete pane;  // leaves the controller
+    controller->SetColor(ui::clRed);
+    EXPECT_EQ(border->Color(), ui::clRed);
+    EXPECT_EQ(deaf->Color(), ui::clRed);
+    controller.reset();
+    EXPECT_EQ(border->FrameController(), nullptr);
+    EXPECT_EQ(deaf->FrameController(), nullptr);
 }
 
 } // namespace
