@@ -36,7 +36,23 @@ TFrCustomComboBox::TFrCustomComboBox(ui::TComponent* owner)
     };
 }
 
-TFrCustomComboBox::~TFrCustomComboBox() = default;
+TFrCustomComboBox::~TFrCustomComboBox()
+{
+    // The items still carrying data hear of their end while this class can still tell of it.
+    Items().Clear();
+}
+
+void TFrCustomComboBox::DoDeleteItem(ui::TObject* data)
+{
+    if (OnDeleteItem)
+        OnDeleteItem(this, data);
+}
+
+void TFrCustomComboBox::DeletingItem(int index)
+{
+    DoDeleteItem(Items().Objects(index));
+    Items().SetObjects(index, nullptr);
+}
 
 void TFrCustomComboBox::SetReadOnly(bool readOnly)
 {

@@ -17,9 +17,13 @@
 #include "platform/ui/Strings.h"
 #include "platform/ui/Timer.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+// An item that carries data is being deleted: data is what it carries.
+using TFrDeleteItemEvent = std::function<void(ui::TObject* Sender, ui::TObject* Data)>;
 
 class TFrCustomComboBox : public ui::TComboBox, public TFrEditFrame {
 public:
@@ -75,6 +79,8 @@ public:
     ui::TNotifyEvent OnNotInList;   // the focus left with a text that is no item (csDropDown)
     ui::TNotifyEvent OnSelEndOk;    // the list closed with a choice
     ui::TNotifyEvent OnSelEndCancel;  // the list closed without one
+    // An item with data (Items().Objects) is deleted: by Delete, Clear or the end of the box.
+    TFrDeleteItemEvent OnDeleteItem;
 
 protected:
     void BeepIfAllowed();
@@ -83,6 +89,10 @@ protected:
     bool FindMatch(const std::string& text);
     // The list style's search: the first item that begins with text becomes the chosen one.
     bool SelectMatch(const std::string& text);
+    // OnDeleteItem with the data of an item being deleted.
+    virtual void DoDeleteItem(ui::TObject* data);
+    // Passes the item's data to DoDeleteItem, then the item carries none.
+    void DeletingItem(int index) override;
 
     void KeyDown(uint16_t& key, ui::TShiftState shift) override;
     void KeyPress(char32_t& key) override;

@@ -3,6 +3,7 @@
 #include "platform/ui/ControlBridge.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Frame3D.h"
+#include "platform/ui/FrameControl.h"
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/QueuedCall.h"
 #include "platform/ui/SystemMetrics.h"
@@ -19,6 +20,7 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QVariant>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -245,15 +247,15 @@ private:
     TComboBox* owner_;
 };
 
-namespace {
-
 // The items, kept by the combo box widget itself. Changes by code fire nothing.
 class ComboItems : public TStrings {
 public:
-    explicit ComboItems(QComboBox* box) : box_(box) {}
+    ComboItems(TComboBox& owner, QComboBox* box) : owner_(owner), box_(box) {}
     int Count() const override { return box_->count(); }
     void Clear() override
     {
+        for (int i = 0; i < box_->count(); ++i)
+            TellDeleting(i);
         const QSignalBlocker quiet(box_);
         box_->clear();
     }
@@ -278,26 +280,29 @@ protected:
     }
     void DeleteItem(int index) override
     {
+        TellDeleting(index);
         const QSignalBlocker quiet(box_);
         box_->removeItem(index);
     }
+    TObject* GetObject(int index) const override
+    {
+        return static_cast<TObject*>(box_->itemData(index).value<void*>());
+    }
+    void PutObject(int index, TObject* data) override
+    {
+        box_->setItemData(index, QVariant::fromValue(static_cast<void*>(data)));
+    }
 
 private:
+    void TellDeleting(int index)
+    {
+        if (GetObject(index))
+            owner_.DeletingItem(index);
+    }
+
+    TComboBox& owner_;
     QComboBox* box_;
 };
-
-void DrawArrow(TCanvas& canvas, const TRect& r, bool enabled)
-{
-    const int h = r.Height();
-    const int cx = r.Left + r.Width() / 2;
-    const int cy = r.Top + h / 2 - (h % 2 == 0 ? 1 : 0);
-    const TColor c = enabled ? clBlack : clBtnShadow;
-    for (int k = 0; k < 4; ++k)
-        for (int x = cx - k; x <= cx + k; ++x)
-            canvas.SetPixel(x, cy + 2 - k, c);
-}
-
-} // namespace
 
 TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), canvas_(std::make_unique<TCanvas>())
 {
@@ -308,7 +313,7 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), canvas_(std::make_
     QObject::connect(box, &QComboBox::activated, [this] { Guarded([this] { Chosen(); }); });
     SetColor(clWindow);
     Attach(box);
-    items_ = std::make_unique<ComboItems>(box);
+    items_ = std::make_unique<ComboItems>(*this, box);
     SetStyle(csDropDown);
 }
 
@@ -644,21 +649,8 @@ void TComboBox::PaintClassic()
     c.FillRect(r);
     if (style_ == csDropDownList)
         PaintItemText();
-    TRect b = ButtonRect();
-    if (droppedDown_) {
-        TRect outline = b;
-        Frame3D(c, outline, clBtnShadow, clBtnShadow, 1);
-        c.Brush().SetColor(clBtnFace);
-        c.FillRect(outline);
-        DrawArrow(c, Rect(b.Left + 1, b.Top + 1, b.Right + 1, b.Bottom + 1), Enabled());
-        return;
-    }
-    TRect face = b;
-    Frame3D(c, face, cl3DLight, cl3DDkShadow, 1);
-    Frame3D(c, face, clBtnHighlight, clBtnShadow, 1);
-    c.Brush().SetColor(clBtnFace);
-    c.FillRect(face);
-    DrawArrow(c, b, Enabled());
+    DrawFrameControl(c, ButtonRect(), DFC_SCROLL,
+                     DFCS_SCROLLCOMBOBOX | (droppedDown_ ? DFCS_PUSHED | DFCS_FLAT : 0) | (Enabled() ? 0 : DFCS_INACTIVE));
 }
 
 // The chosen item's text; highlighted with a focus mark while the box has the focus.

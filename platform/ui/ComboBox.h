@@ -97,6 +97,10 @@ protected:
     virtual bool IgnoresClicks() const { return false; }
     // A left press in the inner edit, before the caret moves.
     virtual void EditPressed() {}
+    // The item at index, which carries data (Items().Objects), is about to be removed by Delete or
+    // Clear: the class lets go of what the data holds. A class whose items may still carry data
+    // when it is destroyed clears its items in its own destructor.
+    virtual void DeletingItem(int index) { (void)index; }
     // Typed characters search no item from here on: the class does its own search.
     void SwitchOffSystemTypeAhead();
 
@@ -105,6 +109,7 @@ protected:
 
 private:
     friend class ComboWidget;
+    friend class ComboItems;
     ComboWidget* Box() const;
     void Chosen();
     void ListShown();

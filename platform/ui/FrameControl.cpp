@@ -1,5 +1,7 @@
 #include "platform/ui/FrameControl.h"
 
+#include "platform/ui/Frame3D.h"
+
 namespace ui {
 
 namespace {
@@ -59,13 +61,44 @@ void DrawClassicRadio(TCanvas& canvas, const TRect& r, unsigned state)
         Rows(canvas, left, top + DotTop, DotRows, inactive ? clBtnShadow : clWindowText);
 }
 
+// A triangle of rows of 7, 5, 3 and 1 pixels pointing down, centred in r.
+void DrawComboArrow(TCanvas& canvas, const TRect& r, bool enabled)
+{
+    const int h = r.Height();
+    const int cx = r.Left + r.Width() / 2;
+    const int cy = r.Top + h / 2 - (h % 2 == 0 ? 1 : 0);
+    const TColor c = enabled ? clBlack : clBtnShadow;
+    for (int k = 0; k < 4; ++k)
+        for (int x = cx - k; x <= cx + k; ++x)
+            canvas.SetPixel(x, cy + 2 - k, c);
+}
+
+void DrawComboButton(TCanvas& canvas, const TRect& r, unsigned state)
+{
+    TRect face = r;
+    TRect arrow = r;
+    if (state & DFCS_PUSHED) {
+        Frame3D(canvas, face, clBtnShadow, clBtnShadow, 1);
+        arrow = Rect(r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1);
+    } else {
+        Frame3D(canvas, face, cl3DLight, cl3DDkShadow, 1);
+        Frame3D(canvas, face, clBtnHighlight, clBtnShadow, 1);
+    }
+    canvas.Brush().SetColor(clBtnFace);
+    canvas.FillRect(face);
+    DrawComboArrow(canvas, arrow, !(state & DFCS_INACTIVE));
+}
+
 } // namespace
 
 bool DrawFrameControl(TCanvas& canvas, const TRect& r, unsigned type, unsigned state)
 {
-    if (type != DFC_BUTTON || (state & 0xFF) != DFCS_BUTTONRADIO)
+    if (type == DFC_BUTTON && (state & 0xFF) == DFCS_BUTTONRADIO)
+        DrawClassicRadio(canvas, r, state);
+    else if (type == DFC_SCROLL && (state & 0xFF) == DFCS_SCROLLCOMBOBOX)
+        DrawComboButton(canvas, r, state);
+    else
         return false;
-    DrawClassicRadio(canvas, r, state);
     return true;
 }
 

@@ -34,6 +34,24 @@ void TStrings::Delete(int index)
         DeleteItem(index);
 }
 
+TObject* TStrings::Objects(int index) const
+{
+    return index >= 0 && index < Count() ? GetObject(index) : nullptr;
+}
+
+void TStrings::SetObjects(int index, TObject* data)
+{
+    if (index >= 0 && index < Count())
+        PutObject(index, data);
+}
+
+int TStrings::AddObject(const std::string& s, TObject* data)
+{
+    const int index = Add(s);
+    PutObject(index, data);
+    return index;
+}
+
 int TStrings::IndexOf(const std::string& s) const
 {
     for (int i = 0; i < Count(); ++i)

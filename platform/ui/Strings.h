@@ -24,6 +24,11 @@ public:
     void Assign(const TStrings& other);
     void AddStrings(const TStrings& other);
     std::vector<std::string> ToVector() const;
+    // The data an item carries (nullptr: none). A list that keeps no data (TStringList) reads
+    // nullptr and keeps nothing.
+    TObject* Objects(int index) const;
+    void SetObjects(int index, TObject* data);
+    int AddObject(const std::string& s, TObject* data);  // returns the new index
 
     // All lines, each followed by a line break ("\r\n" as the class library writes it); setting it
     // splits at "\r\n", "\n" or "\r".
@@ -35,6 +40,8 @@ protected:
     virtual void Put(int index, const std::string& s) = 0;
     virtual void InsertItem(int index, const std::string& s) = 0;
     virtual void DeleteItem(int index) = 0;
+    virtual TObject* GetObject(int index) const { (void)index; return nullptr; }
+    virtual void PutObject(int index, TObject* data) { (void)index, (void)data; }
 };
 
 class TStringList : public TStrings {

@@ -400,6 +400,44 @@ TEST_F(FrComboBoxTest, ValuesPairItemsWithValueTextsAndFollowTheChosenItem)
     EXPECT_EQ(box->GetValue(), "1");
 }
 
+TEST_F(FrComboBoxTest, ItemsWithDataTellOfTheirDeletionOnceByDeleteClearAndTheBoxsEnd)
+{
+    // Data the handler owns and frees, as a program keeps objects with its items.
+    struct Owned : ui::TObject {
+        explicit Owned(std::string n) : name(std::move(n)) {}
+        std::string name;
+    };
+    std::vector<std::string> freed;
+    box->OnDeleteItem = [&](ui::TObject* sender, ui::TObject* data) {
+        EXPECT_EQ(sender, box);
+        auto* owned = static_cast<Owned*>(data);
+        freed.push_back(owned->name);
+        delete owned;
+    };
+    Fill({"plain"});
+    box->Items().AddObject("A", new Owned("a"));
+    box->Items().AddObject("B", new Owned("b"));
+    box->Items().AddObject("C", new Owned("c"));
+    box->Items().AddObject("D", new Owned("d"));
+    EXPECT_TRUE(freed.empty()) << "filling deletes no item with data";
+
+    box->Items().Delete(0);  // no data: nothing to tell
+    box->Items().Delete(1);
+    EXPECT_EQ(freed, (std::vector<std::string>{"b"}));
+    EXPECT_EQ(box->Items().ToVector(), (std::vector<std::string>{"A", "C", "D"}));
+    EXPECT_EQ(static_cast<Owned*>(box->Items().Objects(1))->name, "c") << "the others keep their data";
+
+    box->Items().Delete(2);
+    EXPECT_EQ(freed, (std::vector<std::string>{"b", "d"}));
+    box->Items().Clear();
+    EXPECT_EQ(freed, (std::vector<std::string>{"b", "d", "a", "c"}));
+    box->Items().AddObject("E", new Owned("e"));
+    box->Items().Add("F");
+    delete box;  // the box's end tells of the items still there, each once
+    box = nullptr;
+    EXPECT_EQ(freed, (std::vector<std::string>{"b", "d", "a", "c", "e"}));
+}
+
 // ---- colours and looks ----
 
 constexpr ui::TColor Grey = ui::RGB(128, 128, 128), White = ui::RGB(255, 255, 255), Face = ui::RGB(212, 208, 200),
