@@ -120,15 +120,25 @@ ui::TBitmap* TFrBmpButton::DownPattern() { return downPattern.get(); }
 
 void TFrBmpButton::Resize()
 {
-    if (buttonSize_ == bszNeither || bitmaps_.Up().Empty()) {
-        Invalidate();
-        return;
-    }
-    if (buttonSize_ == bszButtonToBitmap) {
+    if (!Loading() && buttonSize_ == bszButtonToBitmap && !bitmaps_.Up().Empty()) {
         const int b = buttonBorder_ == bbNone ? 0 : buttonBorder_ == bbSingle ? 1 : NewStyle() ? 2 : 3;
-        SetBounds(Left(), Top(), bitmaps_.Up().Width() + 2 * b, bitmaps_.Up().Height() + 2 * b);
+        const int width = bitmaps_.Up().Width() + 2 * b, height = bitmaps_.Up().Height() + 2 * b;
+        if (width != Width() || height != Height())
+            SetBounds(Left(), Top(), width, height);
     }
     Invalidate();
+}
+
+void TFrBmpButton::SetBounds(int left, int top, int width, int height)
+{
+    ui::TCustomPanel::SetBounds(left, top, width, height);
+    Resize();
+}
+
+void TFrBmpButton::Loaded()
+{
+    ui::TCustomPanel::Loaded();
+    Resize();
 }
 
 // ---- properties ----

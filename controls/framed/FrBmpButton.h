@@ -59,6 +59,9 @@ public:
     void SetModalResult(int result) { modalResult_ = result; }
 
     void Click() override;
+    // With bszButtonToBitmap a size change ends at the Up face's size again.
+    void SetBounds(int left, int top, int width, int height) override;
+    void Loaded() override;
 
     // The shared 8 x 8 pattern of a button staying down; nullptr while no button has needed it.
     static ui::TBitmap* DownPattern();

@@ -159,6 +159,32 @@ TEST_F(FrBmpButtonTest, TakesTheSizeOfItsUpFaceAndBorder)
     EXPECT_EQ(b->Width(), 77) << "a glyph leaves the size alone";
 }
 
+TEST_F(FrBmpButtonTest, ASizeChangeFitsTheButtonToItsUpFaceAgainWhereItsSizeSaysSo)
+{
+    auto* b = Make<TFrBmpButton>(10, 10, 76, 22);
+    Paint(b->Bitmaps().Up(), UpColour, 76, 22);
+    b->SetButtonBorder(bbSingle);
+    const struct {
+        TBtnSize size;
+        int width, height;
+    } cases[] = {{bszButtonToBitmap, 78, 24}, {bszStretchToButton, 120, 40}, {bszTileToButton, 120, 40},
+                 {bszNeither, 120, 40}};
+    for (const auto& c : cases) {
+        b->SetButtonSize(c.size);
+        b->SetBounds(30, 40, 120, 40);
+        EXPECT_EQ(b->BoundsRect(), ui::Bounds(30, 40, c.width, c.height)) << c.size;
+        b->SetBounds(10, 10, 78, 24);
+    }
+    // Read from a layout with another size: fitted once the layout is loaded.
+    ui::TLoadingScope scope;
+    auto* loaded = Make<TFrBmpButton>(10, 50, 40, 24);
+    Paint(loaded->Bitmaps().Up(), UpColour, 67, 19);
+    loaded->SetBounds(10, 50, 40, 24);
+    EXPECT_EQ(loaded->Width(), 40);
+    scope.Finish();
+    EXPECT_EQ(loaded->BoundsRect(), ui::Bounds(10, 50, 67, 19));
+}
+
 TEST_F(FrBmpButtonTest, GroupsKeepOneButtonDown)
 {
     auto* lone = Button();
