@@ -2,7 +2,10 @@
 
 #include "controls/framed/FrGrafx.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/Region.h"
 #include "platform/ui/SystemMetrics.h"
+
+#include <optional>
 
 TFrCustomGroupBox::TFrCustomGroupBox(ui::TComponent* owner) : TFrCustomPanel(owner)
 {
@@ -108,13 +111,18 @@ void TFrCustomGroupBox::Paint()
     canvas.Font().Assign(captionFont_);
     const int p = canvas.TextHeight("Pp");
     const ui::TRect caption = CaptionRect(canvas);
+    const std::optional<ui::TRegion> clip = canvas.ClipRegion();
     if (Transparent()) {
         DrawParentImage(*this, canvas);
+        // Nothing fills the caption's area over the parent's picture: the frame keeps out of it.
+        if (groupStyle_ != gsBanner && !caption.IsEmpty())
+            canvas.ExcludeClipRect(caption);
     } else {
         canvas.Brush().SetColor(Color());
         canvas.FillRect(ClientRect());
     }
     PaintFrame(canvas, ui::Rect(0, p / 2 - 1, Width(), Height()), caption);
+    canvas.SelectClipRegion(clip);
     if (!caption.IsEmpty()) {
         ui::TRect r = caption;
         if (groupStyle_ == gsBanner) {

@@ -238,6 +238,32 @@ TEST_F(FrGroupBoxTest, ATransparentPanelShowsItsParentUnderIt)
     EXPECT_EQ(PixelAt(panel, 30, 20), ui::clLime);
 }
 
+TEST_F(FrGroupBoxTest, ATransparentBoxKeepsItsFrameLineOutOfTheCaption)
+{
+    auto* parent = Make<TFrCustomPanel>(10, 10, 300, 120);
+    parent->SetBorderOuter(fsNone);
+    parent->SetColor(ui::clLime);
+    auto* box = new TFrGroupBox(form.get());
+    box->SetParent(parent);
+    box->SetBounds(10, 10, 200, 80);
+    box->SetFlatColor(ui::clRed);
+    box->SetFlatColorAdjustment(0);
+    box->SetCaption("Serial data");
+    box->SetTransparent(true);
+    const int line = TextHeight(box->CaptionFont(), "Pp") / 2 - 1;
+    ui::TBitmap measure(1, 1);
+    measure.Canvas().Font().Assign(box->CaptionFont());
+    const int right = 8 + measure.Canvas().TextWidth("Serial data");
+    const QImage shot = box->Widget()->grab().toImage();
+    const auto red = [&](int x) { return shot.pixelColor(x, line) == QColor(255, 0, 0); };
+    for (int x = 8; x < right; ++x)
+        EXPECT_FALSE(red(x)) << "the frame line shows in caption column " << x;
+    EXPECT_TRUE(red(5));          // before the caption
+    EXPECT_TRUE(red(right + 2));  // after it
+    EXPECT_EQ(shot.pixelColor(0, 40), QColor(255, 0, 0));     // the left side
+    EXPECT_EQ(shot.pixelColor(100, 40), QColor(0, 255, 0));   // the parent under the inside
+}
+
 } // namespace
 
 namespace {
