@@ -1,6 +1,7 @@
 #include "controls/framed/FrLine.h"
 
 #include "controls/framed/FrCommon.h"
+#include "platform/ui/Bitmap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,8 +46,24 @@ TFrLine::TFrLine(ui::TComponent* owner) : ui::TGraphicControl(owner)
 
 void TFrLine::Changed()
 {
-    SetHitMask([this](int x, int y) { return HitTest(x, y) || InArrowHead(x, y); });
+    Heads(headAtStart_, headAtEnd_);
+    captionRect_ = {};
+    if (!Caption().empty()) {
+        ui::TBitmap measure(1, 1);
+        measure.Canvas().Font().Assign(Font());
+        const int w = measure.Canvas().TextWidth(Caption()), h = measure.Canvas().TextHeight(Caption());
+        captionRect_ = ui::Bounds((Width() - w) / 2 - 1, (Height() - h) / 2 - 1, w + 2, h + 2);
+    }
+    SetHitMask([this](int x, int y) { return HitTest(x, y); }, [this](int x, int y) { return Shows(x, y); });
     Invalidate();
+}
+
+void TFrLine::FontChanged()
+{
+    ui::TGraphicControl::FontChanged();
+    // Only the caption's area depends on the font.
+    if (!Caption().empty())
+        Changed();
 }
 
 void TFrLine::SetLineColor(ui::TColor color)
@@ -133,13 +150,32 @@ bool TFrLine::HitTest(int x, int y) const
         return std::abs(x - start.X) <= t;
     const double s = double(end.Y - start.Y) / double(end.X - start.X);
     const auto lineY = [&](int ox, int oy) { return RoundHalfEven(s * (x - start.X + ox) + start.Y + oy); };
-    // The band between the line moved T up and across and T down and back: its height grows with
-    // the slope, so a diagonal is as easy to hit as a level line.
-    int y1 = lineSlope_ == lsDown ? lineY(-t, -t) : lineY(t, -t);
-    int y2 = lineSlope_ == lsDown ? lineY(t, t) : lineY(-t, t);
+    // Between the line moved T along and T up and the line moved T back and T down: T above and
+    // below a level line, narrowing as the slope nears 45 degrees.
+    int y1 = lineSlope_ == lsDown ? lineY(t, -t) : lineY(-t, -t);
+    int y2 = lineSlope_ == lsDown ? lineY(-t, t) : lineY(t, t);
     if (y2 < y1)
         std::swap(y1, y2);
-    return y1 <= y && y <= y2;
+    if (y1 <= y && y <= y2)
+        return true;
+    // At 45 degrees that band has no height at all and pixels of the drawn line would miss: the
+    // band is never narrower than T either side of the line.
+    const double off = s * (x - start.X) - (y - start.Y);
+    return off * off <= double(t) * t * (1 + s * s);
+}
+
+bool TFrLine::Shows(int x, int y) const
+{
+    if (InArrowHead(x, y) || (x >= captionRect_.Left && x < captionRect_.Right && y >= captionRect_.Top
+                              && y < captionRect_.Bottom))
+        return true;
+    // Within the pen's width of the stroke's segment, which covers its ends.
+    const ui::TPoint a = StartPoint(), b = EndPoint();
+    const double dx = b.X - a.X, dy = b.Y - a.Y, len2 = dx * dx + dy * dy;
+    const double k = len2 > 0 ? std::clamp(((x - a.X) * dx + (y - a.Y) * dy) / len2, 0.0, 1.0) : 0.0;
+    const double ex = x - (a.X + k * dx), ey = y - (a.Y + k * dy);
+    const double reach = lineWidth_ + 1;
+    return ex * ex + ey * ey <= reach * reach;
 }
 
 void TFrLine::Heads(ui::TPoint (&atStart)[3], ui::TPoint (&atEnd)[3]) const
@@ -162,11 +198,9 @@ void TFrLine::Heads(ui::TPoint (&atStart)[3], ui::TPoint (&atEnd)[3]) const
 
 bool TFrLine::InArrowHead(int x, int y) const
 {
-    ui::TPoint atStart[3], atEnd[3];
-    Heads(atStart, atEnd);
     const ui::TPoint p{x, y};
-    return ((showArrows_ == saStart || showArrows_ == saBoth) && InTriangle(atStart, p))
-           || ((showArrows_ == saEnd || showArrows_ == saBoth) && InTriangle(atEnd, p));
+    return ((showArrows_ == saStart || showArrows_ == saBoth) && InTriangle(headAtStart_, p))
+           || ((showArrows_ == saEnd || showArrows_ == saBoth) && InTriangle(headAtEnd_, p));
 }
 
 void TFrLine::Paint()
@@ -191,15 +225,13 @@ void TFrLine::Paint()
     canvas.MoveTo(p1.X, p1.Y);
     canvas.LineTo(p2.X, p2.Y);
     if (showArrows_ != saNone) {
-        ui::TPoint atStart[3], atEnd[3];
-        Heads(atStart, atEnd);
         canvas.Brush().SetColor(lineColor_);
         canvas.Pen().SetStyle(ui::psSolid);
         canvas.Pen().SetWidth(1);
         if (showArrows_ == saStart || showArrows_ == saBoth)
-            canvas.Polygon(atStart, 3);
+            canvas.Polygon(headAtStart_, 3);
         if (showArrows_ == saEnd || showArrows_ == saBoth)
-            canvas.Polygon(atEnd, 3);
+            canvas.Polygon(headAtEnd_, 3);
     }
     if (!Caption().empty()) {
         canvas.Font().Assign(Font());

@@ -29,19 +29,26 @@ public:
     ui::TPoint StartPoint() const;
     ui::TPoint EndPoint() const;
     void SetBounds(int left, int top, int width, int height) override;
-    // True where the line takes the mouse: within max(LineWidth div 2, 4) pixels of it.
+    // True where the line takes the mouse: a band T = max(LineWidth div 2, 4) pixels above and
+    // below a level line, never narrower than T either side of a sloped one. The arrow heads and
+    // the caption are drawn but let the mouse through to what lies beneath.
     bool HitTest(int x, int y) const;
 
 protected:
     void Loaded() override;
     void Paint() override;
-    void TextChanged() override { Invalidate(); }
+    void TextChanged() override { Changed(); }
+    void FontChanged() override;
 
 private:
     // The two arrow heads' triangles (tip, then the two base corners).
     void Heads(ui::TPoint (&atStart)[3], ui::TPoint (&atEnd)[3]) const;
     bool InArrowHead(int x, int y) const;
+    // Where something of the line is drawn: the stroke with its ends, the heads, the caption.
+    bool Shows(int x, int y) const;
     void Changed();
+    ui::TRect captionRect_;
+    ui::TPoint headAtStart_[3]{}, headAtEnd_[3]{};
     int margin_ = 10;  // the margin is 10 until ArrowLength changes, then ArrowLength div 2
     ui::TColor lineColor_ = ui::clWindowText;
     ui::TPenStyle lineStyle_ = ui::psSolid;

@@ -176,33 +176,6 @@ void TControl::SetOpaque(bool opaque)
         w->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
-void TControl::SetHitMask(const std::function<bool(int x, int y)>& claims)
-{
-    QWidget* w = Widget();
-    if (!w)
-        return;
-    QRegion region;
-    bool all = true;
-    for (int y = 0; y < w->height(); ++y) {
-        for (int x = 0; x < w->width();) {
-            if (!claims(x, y)) {
-                all = false;
-                ++x;
-                continue;
-            }
-            int end = x + 1;
-            while (end < w->width() && claims(end, y))
-                ++end;
-            region += QRect(x, y, end - x, 1);
-            x = end;
-        }
-    }
-    if (all)
-        w->clearMask();
-    else
-        w->setMask(region);
-}
-
 void TControl::SetParentColor(bool follow)
 {
     parentColor_ = follow;

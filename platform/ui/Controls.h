@@ -172,6 +172,10 @@ protected:
     // A windowless control that takes the mouse only where claims(x, y) is true: elsewhere the
     // mouse reaches the control beneath, and nothing of the control is drawn there.
     void SetHitMask(const std::function<bool(int x, int y)>& claims);
+    // The same for a control that is drawn where shows(x, y) is true as well: a press, move or
+    // release where it shows but does not claim goes on to the control beneath, and so do the
+    // moves and the release that follow such a press.
+    void SetHitMask(const std::function<bool(int x, int y)>& claims, const std::function<bool(int x, int y)>& shows);
     // The widget (and a form's window) carry the component's name as their object name.
     void NameChanged() override;
 

@@ -6,7 +6,23 @@
 
 namespace {
 
-class FrLineTest : public FrControlFixture {};
+class FrLineTest : public FrControlFixture {
+protected:
+    // A click at a point of the form, sent where the system sends it: to the widget at that point.
+    void ClickOnForm(QPoint at)
+    {
+        QWidget* top = form->Widget();
+        QWidget* target = top->childAt(at);
+        ASSERT_NE(target, nullptr);
+        const QPoint local = target->mapFrom(top, at);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), QPointF(target->mapToGlobal(local)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), QPointF(target->mapToGlobal(local)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    }
+};
 
 TEST_F(FrLineTest, EndPointsFollowTheMarginAndTheSlope)
 {
@@ -39,25 +55,35 @@ TEST_F(FrLineTest, WidthsStayOddWithArrowsAndNeverBelowOne)
     }
 }
 
-TEST_F(FrLineTest, TheLineTakesTheMouseOnlyNearItself)
+TEST_F(FrLineTest, TheLineTakesTheMouseWithinABandOfItNeverNarrowerThanT)
 {
-    auto* line = Make<TFrLine>(10, 10, 100, 20);
-    EXPECT_TRUE(line->HitTest(50, 6));   // 4 pixels above
-    EXPECT_FALSE(line->HitTest(50, 5));  // 5 above
-    EXPECT_TRUE(line->HitTest(50, 13));
-    EXPECT_FALSE(line->HitTest(3, 10));  // beyond the end, outside the inflated margin
-
-    auto* vertical = Make<TFrLine>(200, 10, 20, 100);
-    EXPECT_TRUE(vertical->HitTest(6, 50));  // 4 to the left of x = 10
-    EXPECT_FALSE(vertical->HitTest(5, 50));
-
-    auto* diagonal = Make<TFrLine>(10, 100, 100, 100);
-    EXPECT_TRUE(diagonal->HitTest(50, 50));
-    EXPECT_TRUE(diagonal->HitTest(50, 54));
-    EXPECT_FALSE(diagonal->HitTest(50, 60));
-    diagonal->SetLineSlope(lsUp);
-    EXPECT_TRUE(diagonal->HitTest(30, 70));
-    EXPECT_FALSE(diagonal->HitTest(30, 30));
+    // T = 4 for every width up to 9; the margin M = 10 keeps the band 6 pixels inside the bounds
+    // (the bottom and right edges excluded).
+    auto* level = Make<TFrLine>(10, 10, 100, 20);                    // y = 10 from x = 10 to 90
+    auto* diagonal = Make<TFrLine>(10, 40, 100, 100);                // 45 degrees
+    auto* steep = Make<TFrLine>(120, 40, 60, 142);                   // (10, 10) to (50, 132), a main window diagonal
+    auto* vertical = Make<TFrLine>(200, 10, 20, 100);                // x = 10
+    auto* rising = Make<TFrLine>(230, 10, 100, 100);
+    rising->SetLineSlope(lsUp);                                      // (10, 90) to (90, 10)
+    struct Case {
+        TFrLine* line;
+        int x, y;
+        bool hit;
+    };
+    const Case cases[] = {
+        {level, 50, 6, true},      {level, 50, 5, false},     {level, 50, 13, true},    {level, 50, 14, false},
+        {level, 6, 10, true},      {level, 5, 10, false},     {level, 94, 10, false},
+        // 45 degrees: the formula's band is the line alone; T across the line is 5 pixels up or down.
+        {diagonal, 50, 50, true},  {diagonal, 50, 55, true},  {diagonal, 50, 56, false},
+        {diagonal, 50, 45, true},  {diagonal, 50, 44, false},
+        // Steep: 4 pixels across either side, whatever the slope.
+        {steep, 34, 71, true},     {steep, 35, 71, false},    {steep, 26, 71, true},    {steep, 25, 71, false},
+        {vertical, 6, 50, true},   {vertical, 5, 50, false},
+        {rising, 30, 70, true},    {rising, 30, 75, true},    {rising, 30, 76, false},  {rising, 30, 30, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.line->HitTest(c.x, c.y), c.hit) << c.line->Width() << "x" << c.line->Height() << " at ("
+                                                     << c.x << ", " << c.y << ")";
 }
 
 TEST_F(FrLineTest, ClicksTheLineMissesReachTheControlBeneath)
@@ -66,21 +92,27 @@ TEST_F(FrLineTest, ClicksTheLineMissesReachTheControlBeneath)
     below->OnClick = Log("panel");
     auto* line = Make<TFrLine>(10, 10, 100, 40);
     line->OnClick = Log("line");
-    QWidget* top = form->Widget();
-    const auto clickAt = [&](QPoint at) {
-        QWidget* target = top->childAt(at);
-        ASSERT_NE(target, nullptr);
-        const QPoint local = target->mapFrom(top, at);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), QPointF(target->mapToGlobal(local)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), QPointF(target->mapToGlobal(local)),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &release);
-    };
-    clickAt(QPoint(60, 30));  // on the diagonal through the middle
-    clickAt(QPoint(20, 45));  // far from it
+    ClickOnForm(QPoint(60, 30));  // on the diagonal through the middle
+    ClickOnForm(QPoint(20, 45));  // far from it
     EXPECT_EQ(log, (std::vector<std::string>{"line", "panel"}));
+}
+
+TEST_F(FrLineTest, AnArrowHeadIsDrawnButLetsTheMouseThroughOutsideTheBand)
+{
+    auto* below = Make<ui::TPanel>(10, 10, 100, 100);
+    below->SetColor(ui::clWhite);
+    below->OnClick = Log("panel");
+    below->OnMouseDown = LogMouse("panel down");
+    auto* line = Make<TFrLine>(10, 10, 100, 100);
+    line->SetArrowLength(20);  // a head 15 pixels wide, wider than the band
+    line->SetShowArrows(saEnd);
+    line->SetLineColor(ui::clBlue);
+    line->OnClick = Log("line");
+    ASSERT_FALSE(line->HitTest(76, 82));
+    EXPECT_EQ(PixelAt(form.get(), 10 + 76, 10 + 82), ui::clBlue) << "the head is drawn there";
+    ClickOnForm(QPoint(10 + 76, 10 + 82));  // on the head, outside the band
+    ClickOnForm(QPoint(10 + 60, 10 + 62));  // on the band
+    EXPECT_EQ(log, (std::vector<std::string>{"panel down", "panel", "line"}));
 }
 
 TEST_F(FrLineTest, StrokeArrowHeadAndCaption)
