@@ -54,6 +54,49 @@ void TFrCustomGlyphButton::UpdateFrameControllerProperty(const TFrFrameControlle
     }
 }
 
+// ---- action ----
+
+bool TFrCheckedActionLink::IsCheckedLinked() const
+{
+    auto* action = dynamic_cast<ui::TCustomAction*>(Action());
+    return action && action->Checked() == client_->Checked();
+}
+
+void TFrCheckedActionLink::SetChecked(bool checked)
+{
+    if (!IsCheckedLinked())
+        return;
+    client_->actionUpdating_ = true;
+    client_->SetChecked(checked);
+    client_->actionUpdating_ = false;
+}
+
+void TFrCheckedActionLink::Changed()
+{
+    client_->ActionChange(false);
+}
+
+void TFrCustomGlyphButton::SetAction(ui::TBasicAction* action)
+{
+    actionLink_.SetAction(action);
+    if (action)
+        ActionChange(action->Loading());
+}
+
+void TFrCustomGlyphButton::ActionChange(bool checkDefaults)
+{
+    auto* action = dynamic_cast<ui::TCustomAction*>(Action());
+    if (action && !(checkDefaults && Checked()))
+        SetChecked(action->Checked());
+}
+
+void TFrCustomGlyphButton::Click()
+{
+    if (!OnClick && actionLink_.Execute())
+        return;
+    TFrCustomButton::Click();
+}
+
 // ---- custom glyphs ----
 
 void TFrCustomGlyphButton::SetCustomGlyphImages(ui::TCustomImageList* images)

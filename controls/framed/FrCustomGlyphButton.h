@@ -7,8 +7,24 @@
 // parent's picture again.
 #include "controls/framed/FrCustomButton.h"
 #include "controls/framed/FrFrameController.h"
+#include "platform/ui/Actions.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/ImageList.h"
+
+class TFrCustomGlyphButton;
+
+// Ties a glyph button's Checked to an action's: while the two agree, the action's change checks
+// or unchecks the button, without the click that checking by code fires.
+class TFrCheckedActionLink : public ui::TControlActionLink {
+public:
+    explicit TFrCheckedActionLink(TFrCustomGlyphButton* client) : client_(client) {}
+    bool IsCheckedLinked() const;
+    void SetChecked(bool checked) override;
+    void Changed() override;
+
+private:
+    TFrCustomGlyphButton* client_;
+};
 
 class TFrCustomGlyphButton : public TFrCustomButton, public IFrFrameControlled {
 public:
@@ -71,6 +87,12 @@ public:
     // Where the glyph is drawn, in client coordinates.
     ui::TRect GlyphRect() const;
 
+    // The action takes the button's clicks while it has no OnClick, and its Checked follows.
+    ui::TBasicAction* Action() const { return actionLink_.Action(); }
+    void SetAction(ui::TBasicAction* action);
+    // OnClick, or the action's OnExecute when there is no OnClick.
+    void Click() override;
+
 protected:
     // imageCount: the cells of the custom glyph bitmap.
     TFrCustomGlyphButton(ui::TComponent* owner, int imageCount);
@@ -91,6 +113,11 @@ protected:
     void RepaintAtOnce();
     // Pressed on the button by the mouse, until the release.
     bool MouseDownOnButton() const { return mouseDown_; }
+    // The action link is setting Checked: no click follows.
+    bool ActionUpdating() const { return actionUpdating_; }
+    // The action's Checked to the button, except when only defaults are applied (checkDefaults)
+    // and the button is checked already.
+    virtual void ActionChange(bool checkDefaults);
 
     void Paint() override;
     void EraseBackground() override;
@@ -109,6 +136,7 @@ protected:
     void FrameControllerGone() override { frameController_ = nullptr; }
 
 private:
+    friend class TFrCheckedActionLink;
     bool CaptionRight() const;
     ui::TRect CaptionRect() const;
     void AdjustBounds();
@@ -148,4 +176,6 @@ private:
     bool paintingAtOnce_ = false;
     ui::TBitmap glyph_;
     ui::TBitmap buffer_;
+    TFrCheckedActionLink actionLink_{this};
+    bool actionUpdating_ = false;
 };

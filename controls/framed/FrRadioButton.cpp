@@ -56,7 +56,8 @@ void TFrRadioButton::SetChecked(bool checked)
     if (!checked)
         return;
     ForSiblings([](TFrRadioButton& other) { other.SetChecked(false); });
-    Click();
+    if (!ActionUpdating())
+        Click();
 }
 
 void TFrRadioButton::SetReadOnly(bool value)
@@ -92,7 +93,8 @@ bool TFrRadioButton::DialogKey(uint16_t key, ui::TShiftState shift)
     // Down reaches every control of the form: only the focused radio button takes it, or it would
     // click the form's first radio button whatever has the focus.
     if (key == ui::VK_DOWN && shift == 0 && Focused()) {
-        Click();
+        if (!ActionUpdating())
+            Click();
         return true;
     }
     return false;

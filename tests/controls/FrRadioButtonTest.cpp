@@ -5,6 +5,7 @@
 #include "controls/framed/FrFrameController.h"
 #include "controls/framed/FrPainters.h"
 #include "controls/framed/FrRadioButton.h"
+#include "platform/ui/Actions.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Panel.h"
@@ -69,6 +70,44 @@ TEST_F(FrRadioButtonTest, CheckedByCodeUnchecksTheSiblingFirstAndFiresItsOwnClic
     EXPECT_EQ(log, (Events{"a", "b"}));
     EXPECT_FALSE(a->Checked());
     EXPECT_FALSE(b->Checked());
+}
+
+TEST_F(FrRadioButtonTest, AnActionChecksItsRadioWithoutAClickWhileTheyAgreeAndTakesItsClicks)
+{
+    auto* a = Radio(form.get(), 10, "a");
+    auto* b = Radio(form.get(), 30, "b");
+    b->SetChecked(true);
+    log.clear();
+    ui::TCustomAction action;
+    action.OnExecute = Log("execute");
+    a->SetAction(&action);
+    EXPECT_FALSE(a->Checked()) << "both unchecked: nothing to copy";
+
+    action.SetChecked(true);  // they agree: the radio follows, silently
+    EXPECT_TRUE(a->Checked());
+    EXPECT_FALSE(b->Checked());
+    EXPECT_TRUE(log.empty());
+    action.SetChecked(false);
+    EXPECT_FALSE(a->Checked());
+
+    b->SetChecked(true);  // the user's choice elsewhere...
+    a->SetChecked(true);  // ...and back: the radio's own click
+    EXPECT_EQ(log, (Events{"b", "a"}));
+    EXPECT_FALSE(action.Checked());
+    action.SetChecked(true);  // checked against unchecked: no longer linked, nothing happens
+    b->SetChecked(true);
+    action.SetChecked(false);
+    EXPECT_FALSE(a->Checked()) << "disagreeing: the action's change does not reach the radio";
+
+    // Without an OnClick the click runs the action; an action assigned later brings its Checked.
+    a->OnClick = nullptr;
+    a->SetChecked(true);
+    EXPECT_EQ(log, (Events{"b", "a", "b", "execute"}));
+    ui::TCustomAction checkedAction;
+    checkedAction.SetChecked(true);
+    b->SetAction(&checkedAction);
+    EXPECT_TRUE(b->Checked());
+    EXPECT_FALSE(a->Checked());
 }
 
 TEST_F(FrRadioButtonTest, TheMouseChecksAtTheReleaseOverTheButtonAndTheKeyboardFocusChecksAtOnce)
