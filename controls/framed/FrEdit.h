@@ -13,9 +13,34 @@
 
 #include <string>
 
+enum TFrEditButtonState { ebsNormal, ebsPressed };
+
 class TFrCustomEdit : public ui::TCustomEdit, public TFrEditFrame {
 public:
     explicit TFrCustomEdit(ui::TComponent* owner = nullptr);
+
+    // The embedded button: a drop-down button in a strip at the right of the text (the left under
+    // right-to-left reading) as wide as a vertical scroll bar. It shows while ButtonVisible, not
+    // ReadOnly and, with ButtonOnFocus, focused. A left press on it (or Alt+Down, or F4) gives the
+    // edit the focus and presses it: OnButtonDown, then OnButtonClick, while it looks pressed.
+    bool ButtonVisible() const { return buttonVisible_; }
+    virtual void SetButtonVisible(bool visible);
+    bool ButtonOnFocus() const { return buttonOnFocus_; }
+    virtual void SetButtonOnFocus(bool onFocus);
+    // Flat: the edit's colour with the arrow, a bevelled button face while focused or hovered.
+    bool FlatButton() const { return flatButton_; }
+    virtual void SetFlatButton(bool flat);
+    TFrEditButtonState ButtonState() const { return buttonState_; }
+    // Shows the state at once.
+    virtual void SetButtonState(TFrEditButtonState state);
+    bool ButtonShown() const { return buttonShown_; }
+    virtual void ShowButton();
+    virtual void HideButton();
+    // The button as it looks now, into its strip.
+    virtual void DrawButton(ui::TCanvas& canvas);
+    ui::TRect ButtonRect() const { return SideStripRect(); }
+    ui::TNotifyEvent OnButtonDown;
+    ui::TNotifyEvent OnButtonClick;
 
     bool TabOnEnter() const { return tabOnEnter_; }
     void SetTabOnEnter(bool v) { tabOnEnter_ = v; }
@@ -31,9 +56,15 @@ public:
 
 protected:
     void PaintBorder(ui::TCanvas& canvas) override;
-    void FocusReceived() override { UpdateFrame(false, true); }
-    void FocusLost() override { UpdateFrame(false, false); }
+    void FocusReceived() override;
+    void FocusLost() override;
     void ReadOnlyChanged() override;
+    void KeyDown(uint16_t& key, ui::TShiftState shift) override;
+    void StripMouseDown(ui::TMouseButton button, bool doubleClick) override;
+    void StripMouseUp(ui::TMouseButton button) override;
+    // With the button shown: its strip (or the whole edit while the frame hot-tracks), when its
+    // look can change and it is not pressed.
+    void RedrawFrameState() override;
     void EnabledChanged() override;
     void ColorChanged() override;
     void MouseEnter() override;
@@ -41,6 +72,16 @@ protected:
     void KeyPress(char32_t& key) override;
 
 private:
+    // Shows or hides the button as ButtonVisible, ReadOnly, ButtonOnFocus and the focus say.
+    void UpdateButton();
+    void PressButton();
+
+    bool buttonVisible_ = false;
+    bool buttonOnFocus_ = false;
+    bool flatButton_ = false;
+    bool buttonShown_ = false;
+    bool buttonPressed_ = false;
+    TFrEditButtonState buttonState_ = ebsNormal;
     std::string textHint_;
     bool textHintVisibleOnFocus_ = false;
     bool tabOnEnter_ = false;

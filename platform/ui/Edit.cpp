@@ -2,9 +2,12 @@
 
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Frame3D.h"
+#include "platform/ui/MouseFilter.h"
 #include "platform/ui/QtConvert.h"
 
+#include <QCursor>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -65,6 +68,66 @@ private:
     TCustomEdit& edit_;
 };
 
+// The mouse over the side strip: the edit's own, before the control's events and the text see it.
+class EditStrip : public MouseFilter {
+public:
+    EditStrip(TCustomEdit& edit, QWidget* widget) : MouseFilter(widget), edit_(edit)
+    {
+        widget->setMouseTracking(true);
+    }
+
+protected:
+    bool FilterMouse(QMouseEvent* me) override
+    {
+        const QEvent::Type type = me->type();
+        const QPoint pos = me->position().toPoint();
+        const TRect r = edit_.SideStripRect();
+        const bool inStrip = pos.x() >= r.Left && pos.x() < r.Right && pos.y() >= r.Top && pos.y() < r.Bottom;
+        TMouseButton button = mbLeft;
+        if (me->button() == Qt::RightButton)
+            button = mbRight;
+        else if (me->button() == Qt::MiddleButton)
+            button = mbMiddle;
+        switch (type) {
+        case QEvent::MouseMove:
+            ShowArrow(inStrip);
+            return pressed_ || (inStrip && me->buttons() == Qt::NoButton);
+        case QEvent::MouseButtonRelease:
+            if (!pressed_)
+                return false;
+            pressed_ = me->buttons() != Qt::NoButton;
+            Guarded([&] { edit_.StripMouseUp(button); });
+            return true;
+        default:
+            if (!inStrip && !pressed_)
+                return false;
+            pressed_ = true;
+            Guarded([&] { edit_.StripMouseDown(button, type == QEvent::MouseButtonDblClick); });
+            return true;
+        }
+    }
+
+private:
+    // The arrow over the strip; the edit's own cursor elsewhere.
+    void ShowArrow(bool over)
+    {
+        if (over == arrow_)
+            return;
+        arrow_ = over;
+        if (over) {
+            saved_ = Filtered()->cursor();
+            Filtered()->setCursor(Qt::ArrowCursor);
+        } else {
+            Filtered()->setCursor(saved_);
+        }
+    }
+
+    TCustomEdit& edit_;
+    bool pressed_ = false;  // a press in the strip, until its last release
+    bool arrow_ = false;
+    QCursor saved_;
+};
+
 TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner), borderCanvas_(std::make_unique<TCanvas>())
 {
     auto* edit = new EditWidget(*this);
@@ -81,6 +144,26 @@ void TCustomEdit::PaintBorder(TCanvas& canvas)
     TRect r = Rect(0, 0, Width(), Height());
     Frame3D(canvas, r, clBtnShadow, clBtnHighlight, 1);
     Frame3D(canvas, r, cl3DDkShadow, cl3DLight, 1);
+}
+
+void TCustomEdit::SetSideStrip(int width, bool onLeft)
+{
+    stripWidth_ = width > 0 ? width : 0;
+    stripOnLeft_ = onLeft;
+    QWidget* w = Widget();
+    if (stripWidth_ > 0 && !strip_)
+        strip_ = new EditStrip(*this, w);
+    EditOf(w)->setTextMargins(ClientEdge + (onLeft ? stripWidth_ : 0), ClientEdge,
+                              ClientEdge + (onLeft ? 0 : stripWidth_), ClientEdge);
+    w->update();
+}
+
+TRect TCustomEdit::SideStripRect() const
+{
+    if (stripWidth_ == 0)
+        return {};
+    const int left = stripOnLeft_ ? ClientEdge : Width() - ClientEdge - stripWidth_;
+    return Rect(left, ClientEdge, left + stripWidth_, Height() - ClientEdge);
 }
 
 void TCustomEdit::SetCueBanner(const std::string& text, bool visibleOnFocus)

@@ -40,6 +40,16 @@ protected:
     virtual void FocusReceived() {}
     virtual void FocusLost() {}
     virtual void ReadOnlyChanged() {}
+    // A strip of width pixels inside the border beside the text, at the right (at the left when
+    // onLeft), that the text keeps out of; width 0 gives it back to the text. The mouse shows the
+    // arrow over it, and a press there reaches StripMouseDown alone (not the text, not the
+    // control's mouse events), as do the release of that press (StripMouseUp) and its moves. What
+    // the strip shows is painted by the class in PaintBorder.
+    void SetSideStrip(int width, bool onLeft);
+    // The strip in client coordinates; empty while there is none.
+    TRect SideStripRect() const;
+    virtual void StripMouseDown(TMouseButton button, bool doubleClick) { (void)button, (void)doubleClick; }
+    virtual void StripMouseUp(TMouseButton button) { (void)button; }
 
     std::string GetText() const override;
     void TextChanged() override;
@@ -48,9 +58,13 @@ protected:
 
 private:
     friend class EditWidget;
+    friend class EditStrip;
     void ShowCueBanner();
 
     std::unique_ptr<TCanvas> borderCanvas_;
+    class EditStrip* strip_ = nullptr;
+    int stripWidth_ = 0;
+    bool stripOnLeft_ = false;
     std::string cueBanner_;
     bool cueVisibleOnFocus_ = false;
     int maxLength_ = 0;

@@ -344,4 +344,98 @@ TEST_F(FrEditTest, TextIsWhatWasTypedAndWritingReplacesIt)
     EXPECT_EQ(edit->Text(), "-3");
 }
 
+// ---- the embedded button: a 16-pixel strip at (62, 2, 78, 19) of an 80 x 21 edit ----
+
+constexpr ui::TColor Black = ui::RGB(0, 0, 0);
+const ui::TRect Strip = ui::Rect(62, 2, 78, 19);
+
+TEST_F(FrEditTest, TheButtonTakesAStripFromTheTextWhileItsSettingsShowIt)
+{
+    const ui::TColor ground = ui::ColorToRGB(edit->Color());
+    EXPECT_EQ(PixelAt(edit, 66, 6), ground);
+    edit->SetButtonVisible(true);
+    ASSERT_TRUE(edit->ButtonShown());
+    EXPECT_EQ(edit->ButtonRect(), Strip);
+    EXPECT_EQ(PixelAt(edit, 62, 2), ui::ColorToRGB(ui::cl3DLight));  // the raised button
+    EXPECT_EQ(PixelAt(edit, 77, 18), ui::ColorToRGB(ui::cl3DDkShadow));
+    EXPECT_EQ(PixelAt(edit, 66, 6), ui::ColorToRGB(ui::clBtnFace));
+    EXPECT_EQ(PixelAt(edit, 70, 12), Black);  // the arrow's tip
+    // Text typed past the edit's end stays out of the strip.
+    edit->SetFocus();
+    test::Type(edit, "WWWWWWWWWWWWWWWWWWWW");
+    for (int y = 4; y < 17; ++y)
+        EXPECT_EQ(PixelAt(edit, 65, y), ui::ColorToRGB(ui::clBtnFace)) << "row " << y;
+
+    edit->SetReadOnly(true);
+    EXPECT_FALSE(edit->ButtonShown());
+    EXPECT_EQ(edit->ButtonRect(), ui::TRect{});
+    edit->SetReadOnly(false);
+    EXPECT_TRUE(edit->ButtonShown());
+    edit->SetButtonOnFocus(true);  // shown only while the edit has the focus
+    EXPECT_TRUE(edit->ButtonShown());
+    test::Focus(other);
+    EXPECT_FALSE(edit->ButtonShown());
+    test::Focus(edit);
+    EXPECT_TRUE(edit->ButtonShown());
+    edit->SetButtonVisible(false);
+    EXPECT_FALSE(edit->ButtonShown());
+    EXPECT_EQ(PixelAt(edit, 66, 6), ui::ColorToRGB(edit->Color()));
+}
+
+TEST_F(FrEditTest, APressOnTheButtonFocusesTheEditAndPressesItWithoutTheEditsOwnMouseEvents)
+{
+    edit->SetButtonVisible(true);
+    test::Focus(other);
+    edit->OnMouseDown = LogMouse("mouse down");
+    edit->OnMouseUp = LogMouse("mouse up");
+    edit->OnClick = Log("click");
+    edit->OnButtonDown = [&](ui::TObject* sender) {
+        EXPECT_EQ(sender, edit);
+        log.push_back(edit->Focused() ? "button down, focused" : "button down");
+        EXPECT_EQ(edit->ButtonState(), ebsPressed);
+        EXPECT_EQ(PixelAt(edit, 62, 2), ui::ColorToRGB(ui::clBtnShadow));  // pushed: flat
+        EXPECT_EQ(PixelAt(edit, 71, 13), Black);                           // the arrow one pixel lower right
+    };
+    edit->OnButtonClick = Log("button click");
+    ClickAt(edit, QPoint(70, 10));  // as the system delivers it: no focus given beforehand
+    EXPECT_EQ(log, (std::vector<std::string>{"button down, focused", "button click"}));
+    EXPECT_EQ(edit->ButtonState(), ebsNormal);
+    EXPECT_EQ(PixelAt(edit, 62, 2), ui::ColorToRGB(ui::cl3DLight));
+
+    log.clear();
+    test::Click(edit, 70, 10, ui::mbRight);  // the right button does nothing on the button
+    test::DoubleClick(edit, 70, 10);          // each press of a double click presses it
+    EXPECT_EQ(log, (std::vector<std::string>{"button down, focused", "button click", "button down, focused",
+                                             "button click"}));
+    log.clear();
+    test::Click(edit, 20, 10);  // the text keeps its own mouse
+    EXPECT_EQ(log, (std::vector<std::string>{"mouse down", "mouse up", "click"}));
+
+    log.clear();
+    test::Key(edit, Qt::Key_F4);
+    test::Key(edit, Qt::Key_Down, Qt::AltModifier);
+    test::Key(edit, Qt::Key_F4, Qt::ControlModifier);  // not with a modifier
+    test::Key(edit, Qt::Key_Down);
+    EXPECT_EQ(log, (std::vector<std::string>{"button down, focused", "button click", "button down, focused",
+                                             "button click"}));
+}
+
+TEST_F(FrEditTest, AFlatButtonShowsTheEditsGroundUntilFocusedOrHovered)
+{
+    edit->SetButtonVisible(true);
+    edit->SetFlatButton(true);
+    test::Focus(other);
+    EXPECT_EQ(PixelAt(edit, 62, 2), ui::ColorToRGB(edit->Color()));
+    EXPECT_EQ(PixelAt(edit, 70, 12), Black);
+    Hover(edit, true);
+    EXPECT_EQ(PixelAt(edit, 62, 2), ui::ColorToRGB(ui::clBtnHighlight));
+    EXPECT_EQ(PixelAt(edit, 77, 18), ui::ColorToRGB(ui::clBtnShadow));
+    EXPECT_EQ(PixelAt(edit, 66, 6), ui::ColorToRGB(ui::clBtnFace));
+    Hover(edit, false);
+    EXPECT_EQ(PixelAt(edit, 66, 6), ui::ColorToRGB(edit->Color()));
+    test::Focus(edit);
+    EXPECT_EQ(PixelAt(edit, 66, 6), ui::ColorToRGB(ui::clBtnFace));
+}
+
 } // namespace
+
