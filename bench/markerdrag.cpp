@@ -27,7 +27,7 @@ using bench::Timing;
 
 void Report(const char* name, Timing t)
 {
-    std::printf("%-48s median %7.3f ms   best %7.3f ms   (%4.1f%% of the %d ms tick)\n", name, t.median, t.best,
+    std::printf("%-62s median %7.3f ms   best %7.3f ms   (%4.1f%% of the %d ms tick)\n", name, t.median, t.best,
                 100 * t.median / TickMs, TickMs);
 }
 
@@ -37,6 +37,7 @@ void Drag(SimEditor& app, ui::TControl& marker, bool vertical, const char* name)
 {
     std::vector<double> moves, ticks, paths;
     const int c = marker.Height() / 2;
+    const size_t mark = app.Mark();
     test::Press(&marker, c, c);
     for (int i = 0; i < Rounds; ++i) {
         const int dx = i % 2 == 0 ? 30 : -30;
@@ -52,8 +53,8 @@ void Drag(SimEditor& app, ui::TControl& marker, bool vertical, const char* name)
     Report((title + ": apply tick, redraw, frame written").c_str(), Summary(ticks));
     const Timing path = Summary(paths);
     Report((title + ": whole path").c_str(), path);
-    std::printf("%s drag path: median %.3f ms, %s the %.0f ms aim\n", name, path.median,
-                path.median <= AimMs ? "within" : "OVER", AimMs);
+    std::printf("%s drag path: median %.3f ms, %s the %.0f ms aim (%d moves, %d frames written)\n", name,
+                path.median, path.median <= AimMs ? "within" : "OVER", AimMs, Rounds, int(app.Writes(mark).size()));
 }
 
 } // namespace
