@@ -13,6 +13,17 @@
 #include <unistd.h>
 
 namespace {
+std::atomic<int> reportsInHand{0};
+
+// Counts a report as in hand from before it is taken off the node until it was handed over or
+// dropped, so that it is always either on the node or counted.
+struct InHand {
+    InHand() { ++reportsInHand; }
+    ~InHand() { --reportsInHand; }
+    InHand(const InHand&) = delete;
+    InHand& operator=(const InHand&) = delete;
+};
+
 // Marks the time a handler runs inside one of the thread's hand-overs.
 struct HandoverScope {
     bool& running;
@@ -62,6 +73,8 @@ void THidDeviceReadThread::Stop()
         thread_.join();
 }
 
+int THidDeviceReadThread::ReportsInHand() { return reportsInHand; }
+
 void THidDeviceReadThread::NotifyUnplug()
 {
     unplugged_ = true;
@@ -97,6 +110,7 @@ uint32_t THidDeviceReadThread::ReadReports(int fd)
             continue;
         short events = fds[1].revents;
         if (events & POLLIN) {
+            const InHand held;
             std::fill(Report.begin(), Report.end(), 0);
             ssize_t got = read(fd, Report.data() + offset, Report.size() - offset);
             if (got > 0) {

@@ -27,6 +27,10 @@ public:
     void Stop();
     // Window thread: the device was found gone; the thread reports ENODEV once and reads no more.
     void NotifyUnplug();
+    // Reports that the read threads of this process have taken off their nodes and not yet handed
+    // over or dropped: with its nodes' queues empty and this at 0, every report sent to them has
+    // reached the window thread. Read from any thread.
+    static int ReportsInHand();
 
     uint32_t Error = 0;         // errno of the fault last reported
     THidDevice* Device;         // used on the window thread only

@@ -126,6 +126,11 @@ public:
     virtual void CancelWait() = 0;
 };
 
+// Bytes that the ports of this process threw away unread, by a close or by a purge of the input
+// queue; with what was read, the far end of a port can tell what became of every byte it sent.
+// Read from any thread.
+uint64_t DiscardedInput();
+
 // Opens a port by name ("ttyUSB0" beneath /dev, or an absolute path to a tty), exclusively: a port
 // that this or another process holds open is refused with EBUSY.
 std::shared_ptr<CommDevice> OpenCommDevice(const std::string& name, int& error);

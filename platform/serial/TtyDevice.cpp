@@ -26,7 +26,6 @@
 #include <utility>
 #include <string>
 #include <thread>
-#include <thread>
 
 namespace serial {
 namespace {
@@ -43,6 +42,8 @@ constexpr int DrainMarginMs = 200;
 constexpr int DrainStepMs = 2;
 constexpr int32_t KernelInputBytes = 4096;  // the input size where the port names none
 constexpr int FullPercent = 80;
+
+std::atomic<uint64_t> discardedInput{0};
 
 // A device without modem lines (a pseudo-terminal) answers these ioctls so; its lines read as off.
 bool NoModemLines(int error) { return error == ENOTTY || error == EINVAL; }
@@ -245,6 +246,10 @@ public:
         // close does not wait for it either.
         if (!Drain())
             tcflush(fd_, TCOFLUSH);
+        {
+            std::lock_guard lock(inMutex_);
+            discardedInput += InputLocked();
+        }
         ioctl(fd_, TIOCNXCL);
         ::close(fd_);
         fd_ = -1;
@@ -419,6 +424,7 @@ public:
             return 0;
         if (rx) {
             std::lock_guard lock(inMutex_);
+            discardedInput += InputLocked();
             in_.clear();
             full_ = false;
         }
@@ -524,6 +530,15 @@ private:
             limit -= size_t(n);
         }
         return 0;
+    }
+
+    // Bytes received and not yet read: in the input queue and still in the driver.
+    uint64_t InputLocked()
+    {
+        int queued = 0;
+        if (ioctl(fd_, FIONREAD, &queued) != 0)
+            queued = 0;
+        return in_.size() + uint64_t(std::max(queued, 0));
     }
 
     // Takes up to count bytes for a reader: from the input queue, then from the driver.
@@ -731,6 +746,8 @@ bool ValidName(const std::string& name)
 }
 
 } // namespace
+
+uint64_t DiscardedInput() { return discardedInput; }
 
 std::shared_ptr<CommDevice> OpenCommDevice(const std::string& name, int& error)
 {

@@ -3,28 +3,25 @@
 #include "model/ModelHooks.h"
 #include "model/ParamImages.h"
 #include "model/TextHelpers.h"
+#include "platform/serial/SerialDevice.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Handover.h"
 #include "tests/support/LinkFixture.h"
+#include "transport/HidDeviceReadThread.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <stdlib.h>
+
+#include <algorithm>
 #include <thread>
 
 namespace {
 
 using Steady = std::chrono::steady_clock;
 
-#if defined(__SANITIZE_THREAD__)
-constexpr auto QuietTime = std::chrono::milliseconds(6);
-#else
-constexpr auto QuietTime = std::chrono::milliseconds(2);
-#endif
-constexpr auto RealTimeLimit = std::chrono::seconds(60);
-// Bytes that never arrive (dropped with a closed port) hold a tick back no longer than this; bytes
-// that do arrive may take long on a loaded machine, and a tick before them fails the link.
-constexpr auto InFlightLimit = std::chrono::seconds(15);
+// Longer than any machine needs for what one run sends, however loaded: only a hang reaches it.
+constexpr auto RealTimeLimit = std::chrono::minutes(2);
 
 // Fresh process-wide state before the members are built; the application (its thread is the window
 // thread).
@@ -76,7 +73,13 @@ LiveLink::LiveLink(const std::function<TForm9&()>& create)
     : Clock(FreshClock()), Dialogs(test::InstallScriptedDialogs()), Form(create())
 {
     serial_.Port = Form.SerialLink;
+    serial_.Component = Form.SerialPort;
     Form.SerialLink = &serial_;
+    Form.SerialPort->OnRxChar = [this, rx = Form.SerialPort->OnRxChar](ui::TObject* sender, int32_t count) {
+        serial_.Offer(count);
+        if (rx)
+            rx(sender, count);
+    };
     Form.HidCtl->OnDeviceChange = [this, scan = Form.HidCtl->OnDeviceChange](THidDeviceController* sender) {
         scanned_ = true;
         if (scan)
@@ -84,37 +87,69 @@ LiveLink::LiveLink(const std::function<TForm9&()>& create)
     };
 }
 
+void LiveLink::CountingSerial::Closing(const std::function<void()>& call)
+{
+    Tally& open = Current();
+    const uint64_t before = serial::DiscardedInput();
+    call();
+    open.Discarded += long(serial::DiscardedInput() - before);
+}
+
+void LiveLink::CountingSerial::SetPort(const std::string& name)
+{
+    Closing([&] { Port->SetPort(name); });
+}
+
+void LiveLink::CountingSerial::Open()
+{
+    Closing([&] { Port->Open(); });
+}
+
+void LiveLink::CountingSerial::Close()
+{
+    Closing([&] { Port->Close(); });
+}
+
 int LiveLink::CountingSerial::WriteString(const std::string& bytes)
 {
     const int n = Port->WriteString(bytes);
-    Written += n;
+    Current().Written += n;
     return n;
 }
 
 int LiveLink::CountingSerial::ReadString(std::string& bytes, int count)
 {
     const int n = Port->ReadString(bytes, count);
-    Read += n;
+    Current().Read += n;
     return n;
+}
+
+void LiveLink::CountingSerial::Offer(int count)
+{
+    Tally& t = Current();
+    t.Offered = std::max(t.Offered, t.Read + t.Discarded + count);
 }
 
 LiveLink::~LiveLink() { drivers_.clear(); }
 
 SimDriver& LiveLink::ServeSerial(ProcessorSim& sim, int master)
 {
-    drivers_.emplace_back(-1, std::make_unique<SimDriver>(sim, SimDriver::Wire::Serial, master));
-    return *drivers_.back().second;
+    char name[128] = {};
+    if (ptsname_r(master, name, sizeof name) != 0)
+        ADD_FAILURE() << "no pty behind descriptor " << master;
+    drivers_.push_back({-1, name, std::make_unique<SimDriver>(sim, SimDriver::Wire::Serial, master)});
+    return *drivers_.back().sim;
 }
 
 SimDriver& LiveLink::ServeHid(ProcessorSim& sim, int number)
 {
-    drivers_.emplace_back(number, std::make_unique<SimDriver>(sim, SimDriver::Wire::Hid, Hid.Peer(number)));
-    return *drivers_.back().second;
+    drivers_.push_back({number, "", std::make_unique<SimDriver>(sim, SimDriver::Wire::Hid, Hid.Peer(number))});
+    return *drivers_.back().sim;
 }
 
 void LiveLink::Unplug(int number)
 {
-    std::erase_if(drivers_, [number](const auto& d) { return d.first == number; });
+    std::erase_if(drivers_, [number](const Driver& d) { return d.number == number; });
     Hid.Unplug(number);
 }
 
@@ -123,72 +158,65 @@ void LiveLink::NoticeDeviceChange()
     Form.HidCtl->WindowProc(THidDeviceController::WM_DEVICECHANGE, THidDeviceController::DBT_DEVNODES_CHANGED, 0);
 }
 
-// Whether the first device scan is still to come, a simulator has something to answer, a fake HID
-// device has a report to read, or serial bytes are on their way either way.
-bool LiveLink::InFlight() const
+// Each check is made after those that could hand something on to it, so that nothing slips
+// between two of them: a request waiting on a node before the simulator's answering, a simulator's
+// counts in one piece, a node's queue before the reports in hand of the threads that read it.
+std::string LiveLink::OnItsWay() const
 {
     if (!scanned_)
-        return true;
-    for (const auto& [number, driver] : drivers_)
-        if (driver->Busy() || (number >= 0 && !Hid.Consumed(number)))
-            return true;
-    return SerialBytesAway() != serialLost_;
-}
-
-// Serial bytes written and not yet taken by a simulator, and bytes a simulator sent that the
-// window has not read.
-std::pair<long, long> LiveLink::SerialBytesAway() const
-{
-    long received = 0, sent = 0;
-    for (const auto& [number, driver] : drivers_) {
-        if (number < 0) {
-            received += driver->Received();
-            sent += driver->Sent();
+        return "the first device scan";
+    for (const Driver& d : drivers_) {
+        if (d.number >= 0) {
+            if (d.sim->RequestsWaiting() || d.sim->Counts().Answering)
+                return "requests to the processor on HID node " + std::to_string(d.number);
+            if (!Hid.Consumed(d.number))
+                return "answers on HID node " + std::to_string(d.number);
+            continue;
         }
+        const SimDriver::Progress sim = d.sim->Counts();
+        const auto found = serial_.Tallies.find(d.port);
+        const Tally window = found == serial_.Tallies.end() ? Tally{} : found->second;
+        if (sim.Answering || sim.Received < window.Written)
+            return "requests to the processor on " + d.port;
+        if (sim.Sent > std::max(window.Offered, window.Read + window.Discarded))
+            return "answers from the processor on " + d.port;
     }
-    return {serial_.Written - received, sent - serial_.Read};
+    if (THidDeviceReadThread::ReportsInHand() > 0)
+        return "reports on their way to the window";
+    return "";
 }
 
-// Serves hand-overs until nothing has moved, here or at a simulator, for QuietTime and nothing is
-// on its way.
-void LiveLink::Settle()
+// Serves hand-overs until nothing is on its way; false when giveUp comes first.
+bool LiveLink::Settle(Steady::time_point giveUp)
 {
-    const auto start = Steady::now();
-    auto quietSince = start;
     for (;;) {
-        const bool served = ui::ServeHandovers() > 0;
-        if (served || (InFlight() && Steady::now() - start < InFlightLimit))
-            quietSince = Steady::now();
-        else if (Steady::now() - quietSince >= QuietTime) {
-            // What is still away after the limit was lost with a closed port: later ticks do not
-            // wait for it again.
-            if (InFlight())
-                serialLost_ = SerialBytesAway();
-            return;
+        if (ui::ServeHandovers() > 0)
+            continue;
+        const std::string away = OnItsWay();
+        if (away.empty())
+            return true;
+        if (Steady::now() > giveUp) {
+            ADD_FAILURE() << "still on its way after " << RealTimeLimit.count() << " minutes: " << away;
+            return false;
         }
-        else
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
 }
 
 bool LiveLink::RunUntil(const std::function<bool()>& done, int64_t limitMs)
 {
     const int64_t target = Clock.Now() + limitMs;
-    const auto realLimit = Steady::now() + RealTimeLimit;
+    const auto giveUp = Steady::now() + RealTimeLimit;
     for (;;) {
-        Settle();
+        if (!Settle(giveUp))
+            return false;
         if (done && done())
             return true;
         const int64_t next = Clock.NextTick();
         if (next < 0 || next > target)
             break;
-        if (Steady::now() > realLimit) {
-            ADD_FAILURE() << "the link did not get on within real time";
-            return false;
-        }
         Clock.Advance(next - Clock.Now());
     }
     Clock.Advance(target - Clock.Now());
-    Settle();
-    return done && done();
+    return Settle(giveUp) && done && done();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The communication window with its real transports, run by the test's thread as the window
 // thread: hand-overs are served and virtual time moves on one timer tick at a time, each tick once
-// the wire and the window thread have been quiet for a moment, so a reply that is on its way is in
-// before the next tick. The HID layer sees only a fake tree and the system lists no serial ports;
-// simulators are attached to ptys or fake HID nodes through drivers that the fixture keeps.
+// nothing is on its way: every request has reached its simulator and been answered, and every
+// answer has reached the window (or was thrown away by a close). This is counted, not waited for,
+// so a reply that is on its way is in before the next tick however slow the machine. The HID layer
+// sees only a fake tree and the system lists no serial ports; simulators are attached to ptys or
+// fake HID nodes through drivers that the fixture keeps.
 #include "link/Form9.h"
 #include "platform/ui/Timer.h"
 #include "tests/support/FakeHidTree.h"
@@ -12,7 +14,9 @@
 #include "tests/support/SerialSysfsTree.h"
 #include "tests/support/SimDriver.h"
 
+#include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -53,7 +57,7 @@ public:
     void NoticeDeviceChange();
 
     // Runs until done() holds (checked after every tick) or limitMs of virtual time passed; true
-    // when done. Fails the test when real time runs out first.
+    // when done. Fails the test when something stays on its way for longer than any machine needs.
     bool RunUntil(const std::function<bool()>& done, int64_t limitMs);
     void Run(int64_t ms) { RunUntil(nullptr, ms); }
     bool Linked() const { return Link().LinkState == lsLinked; }
@@ -71,28 +75,52 @@ protected:
     void StopServing() { drivers_.clear(); }
 
 private:
-    // The window's own serial transport, counting what goes through it.
+    // What went to and came from one serial port of the window.
+    struct Tally {
+        long Written = 0;
+        long Read = 0;
+        long Discarded = 0;  // thrown away unread when the port closed
+        // Bytes the window has been told of: read before, or waiting when an arrival was handed
+        // over (the link may leave the start of a reply waiting until the rest comes).
+        long Offered = 0;
+    };
+
+    // The window's own serial transport, counting what goes through it per port.
     class CountingSerial : public LinkSerialPort {
     public:
         LinkSerialPort* Port = nullptr;
-        long Written = 0;
-        long Read = 0;
+        TCustomSerialPort* Component = nullptr;  // the port behind Port
+        std::map<std::string, Tally> Tallies;
         bool Connected() override { return Port->Connected(); }
-        void SetPort(const std::string& name) override { Port->SetPort(name); }
-        void Open() override { Port->Open(); }
-        void Close() override { Port->Close(); }
+        void SetPort(const std::string& name) override;
+        void Open() override;
+        void Close() override;
         int WriteString(const std::string& bytes) override;
         int ReadString(std::string& bytes, int count) override;
+        // An arrival of count bytes handed over to the window.
+        void Offer(int count);
+
+    private:
+        Tally& Current() { return Tallies[Component->Port()]; }
+        // Runs a call that may close the port, and puts what the close threw away down to the port
+        // that was open.
+        void Closing(const std::function<void()>& call);
     };
 
-    bool InFlight() const;
-    std::pair<long, long> SerialBytesAway() const;
-    void Settle();
+    struct Driver {
+        int number;        // HID node, or -1 for a pty
+        std::string port;  // the pty's name as the window opens it
+        std::unique_ptr<SimDriver> sim;
+    };
+
+    // What is still on its way (empty when nothing is): the first device scan, requests not yet
+    // taken or answered by a simulator, answers not yet taken in by the window.
+    std::string OnItsWay() const;
+    bool Settle(std::chrono::steady_clock::time_point giveUp);
 
     CountingSerial serial_;
-    std::pair<long, long> serialLost_{0, 0};  // bytes away when a tick stopped waiting for them
     // The device list's first scan comes from its watcher thread; until it is in, it is on its way.
     bool scanned_ = false;
 
-    std::vector<std::pair<int, std::unique_ptr<SimDriver>>> drivers_;  // HID node number or -1, driver
+    std::vector<Driver> drivers_;
 };

@@ -35,10 +35,14 @@ void SimDriver::Stop()
     ::close(stopFd_);
 }
 
-bool SimDriver::Busy() const
+SimDriver::Progress SimDriver::Counts() const
 {
-    if (busy_)
-        return true;
+    std::lock_guard lock(countMutex_);
+    return progress_;
+}
+
+bool SimDriver::RequestsWaiting() const
+{
     pollfd fd{fd_, POLLIN, 0};
     return poll(&fd, 1, 0) == 1 && (fd.revents & POLLIN) != 0;
 }
@@ -58,13 +62,15 @@ void SimDriver::Run()
     }
 }
 
+// Answering from before the read on: whoever finds the wire empty and the driver not answering
+// knows that every request taken off it has been answered.
 bool SimDriver::Serve()
 {
-    busy_ = true;
+    Count([](Progress& p) { p.Answering = true; });
     uint8_t buffer[4096];
     const ssize_t n = wire_ == Wire::Hid ? recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT) : ::read(fd_, buffer, sizeof buffer);
     if (n <= 0) {
-        busy_ = false;
+        Count([](Progress& p) { p.Answering = false; });
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
             return true;
         if (wire_ == Wire::Hid)
@@ -73,7 +79,7 @@ bool SimDriver::Serve()
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         return true;
     }
-    received_ += wire_ == Wire::Hid ? 1 : long(n);
+    Count([&](Progress& p) { p.Received += wire_ == Wire::Hid ? 1 : long(n); });
     std::vector<SimOutput> outputs;
     {
         std::lock_guard lock(mutex_);
@@ -84,7 +90,7 @@ bool SimDriver::Serve()
         outputs = sim_.TakeDue();
     }
     Send(outputs);
-    busy_ = false;
+    Count([](Progress& p) { p.Answering = false; });
     return true;
 }
 
@@ -94,7 +100,7 @@ void SimDriver::Send(const std::vector<SimOutput>& outputs)
         const std::vector<uint8_t>& bytes = outputs[i].Bytes;
         if (wire_ == Wire::Hid) {
             if (send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0)
-                ++sent_;
+                Count([](Progress& p) { ++p.Sent; });
             continue;
         }
         if (i > 0)
@@ -105,7 +111,7 @@ void SimDriver::Send(const std::vector<SimOutput>& outputs)
             if (n <= 0)
                 return;
             done += size_t(n);
-            sent_ += n;
+            Count([n](Progress& p) { p.Sent += long(n); });
         }
     }
 }

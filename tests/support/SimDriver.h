@@ -5,7 +5,6 @@
 // program sees each piece arrive on its own.
 #include "tests/support/ProcessorSim.h"
 
-#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -21,11 +20,17 @@ public:
 
     // Ends the thread and lets go of the copy of fd.
     void Stop();
-    // True while it handles what it read or sends the answers, or has something left to read.
-    bool Busy() const;
-    // Bytes (serial) or reports (HID) taken off the wire and put on it.
-    long Received() const { return received_; }
-    long Sent() const { return sent_; }
+    // What it has done so far, read in one piece: bytes (serial) or reports (HID) taken off the
+    // wire and put on it, and whether it is still answering what it took.
+    struct Progress {
+        long Received = 0;
+        long Sent = 0;
+        bool Answering = false;
+    };
+    Progress Counts() const;
+    // True while requests wait on its end of the wire. Exact for a HID node; a pty passes bytes on
+    // a moment after they were written, so serial callers compare Received with what they wrote.
+    bool RequestsWaiting() const;
     // Runs f on the simulator while the thread keeps off it.
     template <class F>
     auto With(F f)
@@ -38,14 +43,19 @@ private:
     void Run();
     bool Serve();  // false once the far end is gone for good
     void Send(const std::vector<SimOutput>& outputs);
+    template <class F>
+    void Count(F change)
+    {
+        std::lock_guard lock(countMutex_);
+        change(progress_);
+    }
 
     ProcessorSim& sim_;
     Wire wire_;
     int fd_;
     int stopFd_;
-    std::mutex mutex_;
-    std::atomic<bool> busy_{false};
-    std::atomic<long> received_{0};
-    std::atomic<long> sent_{0};
+    std::mutex mutex_;  // keeps the thread off the simulator
+    mutable std::mutex countMutex_;
+    Progress progress_;
     std::thread thread_;
 };
