@@ -87,7 +87,7 @@ TEST_F(MainEndToEnd, ClosingWhileLinkedWithKeepLeavesTheRequestWholeAtTheFarEnd)
     live.Main().Close();
     // The end of the run: the windows go, and with them the serial port.
     ui::Application().Run();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);  // only a hang reaches it
     bool kept = false;
     while (!kept && std::chrono::steady_clock::now() < deadline) {
         kept = driver->With([](ProcessorSim& s) {

@@ -24,8 +24,9 @@ struct FakeHidSpec {
 // Vendor-defined interface with one 64-byte input and one 64-byte output report, no report IDs.
 std::vector<uint8_t> PlainDescriptor(uint8_t bytes = 64);
 
-// Serves window-thread hand-overs until done() holds or timeoutMs pass; returns done().
-bool ServeUntilWithin(const std::function<bool()>& done, int timeoutMs = 5000);
+// Serves window-thread hand-overs until done() holds or timeoutMs pass; returns done(). The default
+// is longer than any machine needs to hand a report over, however loaded: only a hang reaches it.
+bool ServeUntilWithin(const std::function<bool()>& done, int timeoutMs = 30000);
 
 class FakeHidTree {
 public:

@@ -6,8 +6,12 @@
 #include <functional>
 #include <thread>
 
+// Longer than any machine needs to pass bytes through a pty and hand them over, however loaded:
+// only a hang reaches it.
+constexpr int HangMs = 30000;
+
 // Returns whether done() became true within ms milliseconds.
-inline bool ServeWhile(const std::function<bool()>& done, int ms)
+inline bool ServeWhile(const std::function<bool()>& done, int ms = HangMs)
 {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!done()) {

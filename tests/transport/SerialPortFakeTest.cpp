@@ -212,7 +212,7 @@ TEST_F(SerialFakeTest, LineEventsInTheirOrderWithFreshStatus)
     port.Device->LineErrors = serial::CE_FRAME | serial::CE_RXPARITY;  // parity errors only while checked
     port.Device->InQueue = 4;
     port.Device->PushEvents(0x05FF);
-    ASSERT_TRUE(ServeWhile([&] { return log.find("Rx80Full") != std::string::npos; }, 2000));
+    ASSERT_TRUE(ServeWhile([&] { return log.find("Rx80Full") != std::string::npos; }));
     EXPECT_EQ(log, "Error1 RxChar4 TxEmpty Break Ring CTS1 DSR0 RxFlag RLSD1 Rx80Full ");
 
     log.clear();
@@ -220,7 +220,7 @@ TEST_F(SerialFakeTest, LineEventsInTheirOrderWithFreshStatus)
     port.Device->LineErrors = serial::CE_RXPARITY | serial::CE_IOE;
     port.Device->InQueue = 0;  // already read: no call
     port.Device->PushEvents(serial::EV_ERR | serial::EV_RXCHAR | serial::EV_RING);
-    ASSERT_TRUE(ServeWhile([&] { return log.find("Ring") != std::string::npos; }, 2000));
+    ASSERT_TRUE(ServeWhile([&] { return log.find("Ring") != std::string::npos; }));
     EXPECT_EQ(log, "Error" + std::to_string(ErrorSet(ceRxParity) | ErrorSet(ceIO)) + " Ring ");
 }
 
@@ -231,7 +231,7 @@ TEST_F(SerialFakeTest, StatusIsReadWithoutHandlers)
     const int modemAtOpen = port.Device->ModemReads;
     EXPECT_EQ(modemAtOpen, 3);  // once for each line reported after opening
     port.Device->PushEvents(serial::EV_ERR | serial::EV_RXCHAR | serial::EV_CTS | serial::EV_DSR | serial::EV_RLSD);
-    ASSERT_TRUE(ServeWhile([&] { return port.Device->ModemReads == modemAtOpen + 3; }, 2000));
+    ASSERT_TRUE(ServeWhile([&] { return port.Device->ModemReads == modemAtOpen + 3; }));
     EXPECT_EQ(port.Device->StatusReads, 2);
 }
 
@@ -244,10 +244,10 @@ TEST_F(SerialFakeTest, FailingStatusReadShowsNothingAndTheThreadGoesOn)
     log.clear();
     port.Device->StatusError = EIO;
     port.Device->PushEvents(serial::EV_RXCHAR);
-    ASSERT_TRUE(ServeWhile([&] { return port.Device->StatusReads == 1; }, 2000));
+    ASSERT_TRUE(ServeWhile([&] { return port.Device->StatusReads == 1; }));
     port.Device->StatusError = 0;
     port.Device->PushEvents(serial::EV_BREAK);
-    ASSERT_TRUE(ServeWhile([&] { return !log.empty(); }, 2000));
+    ASSERT_TRUE(ServeWhile([&] { return !log.empty(); }));
     EXPECT_EQ(log, "Break ");
     EXPECT_TRUE(dialogs.Calls().empty());
 }
@@ -259,7 +259,7 @@ TEST_F(SerialFakeTest, LostLineIsReportedOnce)
     port.Open();
     log.clear();
     port.Device->Lose(ENODEV);
-    ASSERT_TRUE(ServeWhile([&] { return !log.empty(); }, 2000));
+    ASSERT_TRUE(ServeWhile([&] { return !log.empty(); }));
     ServeFor(100);
     EXPECT_EQ(log, "Error" + std::to_string(ErrorSet(ceIO)) + " ");
     EXPECT_TRUE(port.Connected());  // the link decides; Close still works
@@ -287,7 +287,7 @@ TEST_F(SerialFakeTest, SyncMethods)
         ASSERT_TRUE(ServeWhile([&] {
             std::lock_guard lock(mutex);
             return seen.size() == 2;
-        }, 2000));
+        }));
         port.Close();
         EXPECT_EQ(seen, (std::vector<std::string>{"Break", "Ring"})) << int(method);
         EXPECT_EQ(onWindowThread, method != smNone) << int(method);

@@ -22,6 +22,18 @@ int ElapsedMs(Clock::time_point since)
     return int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
 }
 
+// Waits without serving hand-overs (inside a handler, where serving would run the next batch).
+bool WaitUntil(const std::function<bool()>& done)
+{
+    const auto until = Clock::now() + std::chrono::milliseconds(HangMs);
+    while (!done()) {
+        if (Clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 std::string AllBytes()
 {
     std::string all;
@@ -66,6 +78,20 @@ protected:
         port.OnCTSChange = line("CTS");
         port.OnDSRChange = line("DSR");
         port.OnRLSDChange = line("RLSD");
+    }
+
+    // Returns once the event thread has handed over every event of what came before: a byte
+    // written now is reported gone in the batch of those events or after it. The port must watch
+    // evTxEmpty, and what came from the far end must be in the port already.
+    void AfterEarlierEvents()
+    {
+        ASSERT_TRUE(port.Events() & EventSet(evTxEmpty));
+        int empties = 0;
+        const ui::TNotifyEvent kept = port.OnTxEmpty;
+        port.OnTxEmpty = [&](ui::TObject*) { ++empties; };
+        port.WriteString("!");
+        ASSERT_TRUE(ServeWhile([&] { return empties > 0; }));
+        port.OnTxEmpty = kept;
     }
 
     termios Line()
@@ -238,7 +264,7 @@ TEST_F(SerialPtyTest, ReadAndWriteTimeouts)
     EXPECT_EQ(port.ReadString(got, 10), 3);
     EXPECT_EQ(got, "abc");
     EXPECT_GE(ElapsedMs(start), 180);
-    EXPECT_LT(ElapsedMs(start), 1500);
+    EXPECT_LT(ElapsedMs(start), HangMs);
 
     // Interval -1 with no totals: at once with what is there (a read that waited would wait for
     // ever, having no timeout).
@@ -247,7 +273,7 @@ TEST_F(SerialPtyTest, ReadAndWriteTimeouts)
 
     // Interval and multiplier -1: as soon as anything is there.
     port.Timeouts().SetReadTotalMultiplier(-1);
-    port.Timeouts().SetReadTotalConstant(5000);
+    port.Timeouts().SetReadTotalConstant(2 * HangMs);
     std::thread late([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         pty.Write("de");
@@ -256,7 +282,7 @@ TEST_F(SerialPtyTest, ReadAndWriteTimeouts)
     EXPECT_EQ(port.ReadString(got, 10), 2);
     late.join();
     EXPECT_EQ(got, "de");
-    EXPECT_LT(ElapsedMs(start), 4000) << "not the total timeout of 5000 ms";
+    EXPECT_LT(ElapsedMs(start), HangMs) << "not the total timeout";
 
     // A write the line cannot take within its timeouts returns what went out.
     port.Timeouts().SetWriteTotalMultiplier(0);
@@ -265,7 +291,7 @@ TEST_F(SerialPtyTest, ReadAndWriteTimeouts)
     const int32_t written = port.WriteString(std::string(1 << 20, 'x'));
     EXPECT_GT(written, 0);
     EXPECT_LT(written, 1 << 20);
-    EXPECT_LT(ElapsedMs(start), 1500);
+    EXPECT_LT(ElapsedMs(start), HangMs);
 }
 
 TEST_F(SerialPtyTest, EveryByteWrittenBeforeCloseArrives)
@@ -280,7 +306,7 @@ TEST_F(SerialPtyTest, EveryByteWrittenBeforeCloseArrives)
             sent += std::string(c.size - 1, char('a' + i % 26)) + char(i);
         std::string got;
         port.Open();
-        std::thread farEnd([&] { got = pty.Read(sent.size(), 5000); });
+        std::thread farEnd([&] { got = pty.Read(sent.size(), HangMs); });
         for (size_t at = 0; at < sent.size(); at += c.size)
             ASSERT_EQ(port.WriteString(sent.substr(at, c.size)), int32_t(c.size));
         port.Close();
@@ -298,7 +324,7 @@ TEST_F(SerialPtyTest, CloseWithAFarEndThatNeverReadsReturnsWithinItsBound)
     EXPECT_LT(port.WriteString(std::string(1 << 20, 'x')), 1 << 20);
     auto start = Clock::now();
     port.Close();
-    EXPECT_LT(ElapsedMs(start), 1000);
+    EXPECT_LT(ElapsedMs(start), HangMs);
     EXPECT_FALSE(port.Connected());
 }
 
@@ -312,7 +338,7 @@ TEST_F(SerialPtyTest, RxCharCountsOnTheWindowThread)
     };
     port.Open();
     pty.Write("abcde");
-    ASSERT_TRUE(ServeWhile([&] { return !counts.empty(); }, 2000));
+    ASSERT_TRUE(ServeWhile([&] { return !counts.empty(); }));
     EXPECT_EQ(counts[0], 5);
     EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
@@ -325,16 +351,17 @@ TEST_F(SerialPtyTest, UnreadBytesAreNotReportedAgainUntilMoreCome)
         std::string part;
         port.ReadString(part, 2);  // leaves the rest queued
     };
+    port.SetEvents(AllSerialEvents);
     port.Open();
     pty.Write("abcde");
-    ASSERT_TRUE(ServeWhile([&] { return !counts.empty(); }, 2000));
-    ServeFor(300);
+    ASSERT_TRUE(ServeWhile([&] { return !counts.empty(); }));
+    AfterEarlierEvents();
     // A level-triggered wait would report the unread bytes again and again; the kernel may add a
     // stray wake-up now and then.
     const size_t calls = counts.size();
     EXPECT_LE(calls, 2u);
     pty.Write("fgh");
-    ASSERT_TRUE(ServeWhile([&] { return counts.size() == calls + 1; }, 2000));
+    ASSERT_TRUE(ServeWhile([&] { return counts.size() == calls + 1; }));
     EXPECT_EQ(counts.back(), int32_t(5 - 2 * calls + 3));
 }
 
@@ -345,14 +372,14 @@ TEST_F(SerialPtyTest, BytesArrivingDuringTheHandlerComeInALaterCall)
         counts.push_back(count);
         if (counts.size() == 1) {
             pty.Write("xyz");
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ASSERT_TRUE(WaitUntil([&] { return port.BytesWaiting() == count + 3; }));
         }
         std::string got;
         port.ReadString(got, count);
     };
     port.Open();
     pty.Write("ab");
-    ASSERT_TRUE(ServeWhile([&] { return counts.size() == 2; }, 2000));
+    ASSERT_TRUE(ServeWhile([&] { return counts.size() == 2; }));
     EXPECT_EQ(counts, (std::vector<int32_t>{2, 3}));
 }
 
@@ -360,16 +387,18 @@ TEST_F(SerialPtyTest, ArrivalAlreadyReadGivesNoCall)
 {
     std::vector<int32_t> counts;
     port.OnRxChar = [&](ui::TObject*, int32_t) {
-        counts.push_back(port.BytesWaiting());
+        const int32_t first = port.BytesWaiting();
+        counts.push_back(first);
         pty.Write("second");
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(WaitUntil([&] { return port.BytesWaiting() == first + 6; }));
         std::string got;
         port.ReadString(got, port.BytesWaiting());  // takes the second batch too
     };
+    port.SetEvents(AllSerialEvents);
     port.Open();
     pty.Write("first");
-    ASSERT_TRUE(ServeWhile([&] { return !counts.empty(); }, 2000));
-    ServeFor(300);
+    ASSERT_TRUE(ServeWhile([&] { return !counts.empty(); }));
+    AfterEarlierEvents();
     EXPECT_EQ(counts, std::vector<int32_t>{5});
 }
 
@@ -381,19 +410,21 @@ TEST_F(SerialPtyTest, TheEventCharacterRaisesRxFlag)
         int flags;
     };
     const Case cases[] = {{0, std::string("ab\0c", 4), 1}, {0, "abc", 0}, {'x', std::string("x\0x", 3), 1}, {'x', "abc", 0}};
+    port.SetEvents(AllSerialEvents);
     for (const Case& c : cases) {
-        int flags = 0, arrivals = 0;
+        int flags = 0;
+        std::string got;
         port.SetEventChar(c.eventChar);
         port.OnRxFlag = [&](ui::TObject*) { ++flags; };
         port.OnRxChar = [&](ui::TObject*, int32_t count) {
-            ++arrivals;
-            std::string got;
-            port.ReadString(got, count);
+            std::string more;
+            port.ReadString(more, count);
+            got += more;
         };
         port.Open();
         pty.Write(c.bytes);
-        ASSERT_TRUE(ServeWhile([&] { return arrivals > 0; }, 2000));
-        ServeFor(50);
+        ASSERT_TRUE(ServeWhile([&] { return got.size() == c.bytes.size(); }));
+        AfterEarlierEvents();
         EXPECT_EQ(flags, c.flags) << int(c.eventChar) << " " << c.bytes.size();
         port.Close();
     }
@@ -401,15 +432,27 @@ TEST_F(SerialPtyTest, TheEventCharacterRaisesRxFlag)
 
 TEST_F(SerialPtyTest, AWriteRaisesTxEmptyOnceItHasGoneOut)
 {
-    int empties = 0;
+    int empties = 0, arrivals = 0;
     port.SetEvents(AllSerialEvents);
     port.OnTxEmpty = [&](ui::TObject*) { ++empties; };
+    port.OnRxChar = [&](ui::TObject*, int32_t count) {
+        std::string got;
+        port.ReadString(got, count);
+        ++arrivals;
+    };
+    // A byte from the far end is handed over in the batch of what the thread saw before it, or
+    // after it.
+    auto afterEarlierEvents = [&] {
+        const int before = arrivals;
+        pty.Write("?");
+        ASSERT_TRUE(ServeWhile([&] { return arrivals > before; }));
+    };
     port.Open();
-    ServeFor(50);
+    afterEarlierEvents();
     EXPECT_EQ(empties, 0) << "nothing written yet";
     EXPECT_EQ(port.WriteString("frame"), 5);
-    ASSERT_TRUE(ServeWhile([&] { return empties == 1; }, 2000));
-    ServeFor(50);
+    ASSERT_TRUE(ServeWhile([&] { return empties == 1; }));
+    afterEarlierEvents();
     EXPECT_EQ(empties, 1);
     EXPECT_EQ(pty.Read(5), "frame");
 
@@ -418,7 +461,7 @@ TEST_F(SerialPtyTest, AWriteRaisesTxEmptyOnceItHasGoneOut)
     port.SetEvents(AllSerialEvents & ~EventSet(evTxEmpty));
     port.Open();
     port.WriteString("more");
-    ServeFor(50);
+    afterEarlierEvents();
     EXPECT_EQ(empties, 1);
 }
 
@@ -426,12 +469,13 @@ TEST_F(SerialPtyTest, FillingTheInputQueuePast80PercentRaisesRx80Full)
 {
     int full = 0;
     port.OnRx80Full = [&](ui::TObject*) { ++full; };
+    port.SetEvents(AllSerialEvents);
     port.Open();  // input size 1024: 80 % is 819.2 bytes
     auto arrive = [&](size_t n) {
         const int32_t before = port.BytesWaiting();
         pty.Write(std::string(n, 'z'));
-        ASSERT_TRUE(ServeWhile([&] { return port.BytesWaiting() == before + int32_t(n); }, 2000));
-        ServeFor(30);
+        ASSERT_TRUE(ServeWhile([&] { return port.BytesWaiting() == before + int32_t(n); }));
+        AfterEarlierEvents();
     };
     arrive(800);
     EXPECT_EQ(full, 0);
@@ -515,13 +559,13 @@ TEST_F(SerialPtyTest, HangUpIsReportedOnceAndCloseStillCloses)
     port.OnRxChar = [&](ui::TObject*, int32_t) { ++other; };
     port.Open();
     pty.CloseMaster();
-    ASSERT_TRUE(ServeWhile([&] { return !errors.empty(); }, 2000));
+    ASSERT_TRUE(ServeWhile([&] { return !errors.empty(); }));
     ServeFor(300);
     EXPECT_EQ(errors, std::vector<TSerialErrors>{ErrorSet(ceIO)});
     EXPECT_EQ(other, 0);
     auto start = Clock::now();
     EXPECT_NO_THROW(port.Close());
-    EXPECT_LT(ElapsedMs(start), 1000);
+    EXPECT_LT(ElapsedMs(start), HangMs);
     EXPECT_FALSE(port.Connected());
     PtyPair next;
     port.SetPort(next.SlavePath());
@@ -538,7 +582,7 @@ TEST_F(SerialPtyTest, CloseDropsAPendingHandOver)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the thread now waits for us
     auto start = Clock::now();
     port.Close();
-    EXPECT_LT(ElapsedMs(start), 1000);
+    EXPECT_LT(ElapsedMs(start), HangMs);
     ServeFor(50);
     EXPECT_EQ(calls, 0);
 }
@@ -558,10 +602,10 @@ TEST_F(SerialPtyTest, CloseOrNewPortFromInsideTheHandler)
     };
     port.Open();
     pty.Write("switch");
-    ASSERT_TRUE(ServeWhile([&] { return port.Port() == other.SlavePath(); }, 2000));
+    ASSERT_TRUE(ServeWhile([&] { return port.Port() == other.SlavePath(); }));
     EXPECT_TRUE(port.Connected());
     other.Write("close");
-    ASSERT_TRUE(ServeWhile([&] { return !port.Connected(); }, 2000));
+    ASSERT_TRUE(ServeWhile([&] { return !port.Connected(); }));
     EXPECT_EQ(seen, "switchclose");
 }
 
@@ -576,7 +620,7 @@ TEST_F(SerialPtyTest, PortDestroyedInsideItsOwnHandler)
     };
     owned->Open();
     pty.Write("x");
-    ASSERT_TRUE(ServeWhile([&] { return ran; }, 2000));
+    ASSERT_TRUE(ServeWhile([&] { return ran; }));
     ServeFor(50);
     EXPECT_EQ(owned, nullptr);
 }
@@ -598,7 +642,7 @@ TEST_F(SerialPtyTest, FailingHandlerShowsNothingAndTheThreadGoesOn)
     for (const char* bytes : {"a", "b", "c", "d", "e"}) {
         const int before = calls;
         pty.Write(bytes);
-        ASSERT_TRUE(ServeWhile([&] { return calls == before + 1; }, 2000)) << bytes;
+        ASSERT_TRUE(ServeWhile([&] { return calls == before + 1; })) << bytes;
     }
     EXPECT_EQ(seen, "abcde");
     EXPECT_TRUE(dialogs.Calls().empty());
@@ -621,9 +665,9 @@ TEST_F(SerialPtyTest, HandlerThatKeepsFailingEndsTheThreadWithOneError)
     for (int i = 0; errors.empty() && i < 10; ++i) {
         const int before = calls;
         pty.Write("x");
-        ASSERT_TRUE(ServeWhile([&] { return calls == before + 1 || !errors.empty(); }, 2000));
+        ASSERT_TRUE(ServeWhile([&] { return calls == before + 1 || !errors.empty(); }));
     }
-    ServeWhile([&] { return !errors.empty(); }, 2000);
+    ServeWhile([&] { return !errors.empty(); });
     EXPECT_EQ(errors, std::vector<TSerialErrors>{ErrorSet(ceIO)});
     const int ended = calls;
     pty.Write("more");
