@@ -147,14 +147,15 @@ TEST_P(EqualiserEdits, ATypedValueIsAppliedOnceBySendingItsIndexAndShowingTheTab
     }
 }
 
-std::string CommitName(const ::testing::TestParamInfo<Commit>& info)
+void PrintTo(Commit commit, std::ostream* os)
 {
     const char* names[] = {"Enter", "Leave", "ClickAgain"};
-    return names[int(info.param)];
+    *os << names[int(commit)];
 }
 
 INSTANTIATE_TEST_SUITE_P(ByEnterByLeavingAndByAnotherClick, EqualiserEdits,
-                         ::testing::Values(Commit::Enter, Commit::Leave, Commit::ClickAgain), CommitName);
+                         ::testing::Values(Commit::Enter, Commit::Leave, Commit::ClickAgain),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Equaliser, AClickOnAnUnchangedEditSendsNothing)
 {

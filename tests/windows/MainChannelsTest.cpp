@@ -290,7 +290,10 @@ TEST_P(MainOutputNameCases, EachChangedPairIsSentOnceByteForByte)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OfflineAndLinked, MainOutputNameCases, ::testing::Values(NameLink::Offline, NameLink::Linked));
+void PrintTo(NameLink link, std::ostream* os) { *os << (link == NameLink::Linked ? "Linked" : "Offline"); }
+
+INSTANTIATE_TEST_SUITE_P(OfflineAndLinked, MainOutputNameCases, ::testing::Values(NameLink::Offline, NameLink::Linked),
+                         ::testing::PrintToStringParamName());
 
 TEST(MainOutputNames, PastedCharactersFromCode160AreDropped)
 {

@@ -95,10 +95,10 @@ struct StateCase {
     LinkCase link;
 };
 
-std::string Describe(const ::testing::TestParamInfo<StateCase>& info)
+void PrintTo(const StateCase& state, std::ostream* os)
 {
     const char* link[] = {"Offline", "Present", "Linked"};
-    return std::string(info.param.locked ? "LockOn" : "LockOff") + link[int(info.param.link)];
+    *os << (state.locked ? "LockOn" : "LockOff") << link[int(state.link)];
 }
 
 class MainEditorButtons : public ::testing::TestWithParam<StateCase> {
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(LockAndLink, MainEditorButtons,
                          ::testing::Values(StateCase{false, LinkCase::Offline}, StateCase{false, LinkCase::Present},
                                            StateCase{false, LinkCase::Linked}, StateCase{true, LinkCase::Offline},
                                            StateCase{true, LinkCase::Present}, StateCase{true, LinkCase::Linked}),
-                         Describe);
+                         ::testing::PrintToStringParamName());
 
 // Making an edit active takes its text as the one to bring back; making it active again keeps
 // what it holds now.

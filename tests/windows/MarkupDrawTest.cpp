@@ -198,6 +198,8 @@ TEST_P(MarkupTable, LaysOutDrawsAndHitTests)
     EXPECT_EQ(r.out.StripVal, row.strip);
 }
 
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
 std::string RowName(const ::testing::TestParamInfo<Row>& info)
 {
     std::string s;

@@ -235,6 +235,8 @@ struct CollapseCase {
     ui::TColor during, after;
 };
 
+void PrintTo(const CollapseCase& c, std::ostream* os) { *os << c.name; }
+
 class SkPanelCollapse : public SkPanelCaption, public ::testing::WithParamInterface<CollapseCase> {};
 
 TEST_P(SkPanelCollapse, ShrinksToItsCaptionHidingItsChildrenAndGrowsBack)

@@ -46,6 +46,8 @@ struct MoveSizeCase {
     ui::TRect after;  // bounds after dragging by (30, 20)
 };
 
+void PrintTo(const MoveSizeCase& c, std::ostream* os) { *os << c.name; }
+
 class SkPanelMoveSizeCases : public SkPanelMoveSize, public ::testing::WithParamInterface<MoveSizeCase> {};
 
 TEST_P(SkPanelMoveSizeCases, HoverShowsTheCursorAndADragMovesOrSizes)
