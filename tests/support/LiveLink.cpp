@@ -89,10 +89,13 @@ LiveLink::LiveLink(const std::function<TForm9&()>& create)
 
 void LiveLink::CountingSerial::Closing(const std::function<void()>& call)
 {
-    Tally& open = Current();
-    const uint64_t before = serial::DiscardedInput();
+    // Also when the call fails: a close that raises has closed all the same.
+    struct Note {
+        Tally& open;
+        uint64_t before;
+        ~Note() { open.Discarded += long(serial::DiscardedInput() - before); }
+    } note{Current(), serial::DiscardedInput()};
     call();
-    open.Discarded += long(serial::DiscardedInput() - before);
 }
 
 void LiveLink::CountingSerial::SetPort(const std::string& name)
