@@ -43,8 +43,9 @@ void TFrCustomButton::MouseDown(ui::TMouseButton button, ui::TShiftState shift, 
     if (button != ui::mbLeft || !Enabled())
         return;
     SetFocus();
-    // A focus that did not come (an OnExit elsewhere took it back) cancels the press.
-    if (!Focused())
+    // A focus that did not come (an OnExit elsewhere took it back) cancels the press. In a window
+    // not active yet the focus comes with the activation, after this press.
+    if (!IsActiveControl())
         return;
     pressed_ = true;
     tracking_ = true;

@@ -587,10 +587,40 @@ bool TWinControl::CanFocus() const
     return true;
 }
 
+bool TWinControl::IsActiveControl() const
+{
+    const TForm* form = ParentForm();
+    return form && form->ActiveControl() == this;
+}
+
 void TWinControl::SetFocus()
 {
-    if (QWidget* w = Widget())
+    QWidget* w = Widget();
+    if (!w)
+        return;
+    QWidget* window = w->window();
+    if (window->isActiveWindow()) {
         w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Qt moves the focus inside a window that is not active without a word, and activates the
+    // window only when the display server says so. As the system does, the control becomes its
+    // window's focus control at once, with the exit and enter of the move (the activation that
+    // follows is no move between controls), and the window is asked to the front.
+    TForm* form = ParentForm();
+    TWinControl* previous = form ? form->ActiveControl() : nullptr;
+    w->setFocus(Qt::OtherFocusReason);
+    if (previous != this && IsActiveControl()) {
+        if (previous)
+            previous->DoExit();
+        // An exit handler may have taken the focus back.
+        if (IsActiveControl()) {
+            DoEnter();
+            form->NotifyFocusChanged();
+        }
+    }
+    if (window->isVisible())
+        window->activateWindow();
 }
 
 bool TWinControl::SelectFirst()

@@ -256,8 +256,14 @@ public:
     int ControlCount() const { return static_cast<int>(controls_.size()); }
     TControl* Controls(int index) const;  // nullptr outside the range
 
+    // Whether the control has the keyboard focus (its window is the active one).
     bool Focused() const;
+    // Whether the control is its window's focus control: it has the focus, or gets it when its
+    // window becomes active.
+    bool IsActiveControl() const;
     bool CanFocus() const;
+    // Makes the control its window's focus control, with the exit and enter of the move, and
+    // brings a window that is not active to the front.
     void SetFocus();
     // Gives the focus to the first control inside, in tab order, that takes it: true when found.
     bool SelectFirst();

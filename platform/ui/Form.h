@@ -54,7 +54,7 @@ public:
     // The menu bar; the menu must live as long as the form shows it.
     TMainMenu* Menu() const { return menu_; }
     void SetMenu(TMainMenu* menu);
-    // The control of this form that has the focus, or nullptr.
+    // The window's focus control (it has the focus while the window is active), or nullptr.
     TWinControl* ActiveControl() const;
     // Tells every control of the form which control has the focus (FocusChanged), as each move
     // of the focus does.

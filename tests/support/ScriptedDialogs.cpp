@@ -2,6 +2,9 @@
 
 #include "platform/ui/Application.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,8 +22,18 @@ std::vector<std::string> ScriptedDialogs::Texts() const
 void ScriptedDialogs::Record(DialogKind kind, const std::string& caption, const std::string& text)
 {
     calls_.push_back({kind, caption, text});
+    std::unique_ptr<QWidget> box;
+    if (ModalWindows) {
+        box = std::make_unique<QWidget>();
+        box->show();
+        QApplication::setActiveWindow(box.get());
+    }
     if (WhileOpen)
         WhileOpen(calls_.back());
+    if (box) {
+        box->hide();
+        QApplication::setActiveWindow(nullptr);
+    }
 }
 
 void ScriptedDialogs::MessageBox(const std::string& caption, const std::string& text)

@@ -43,6 +43,10 @@ public:
     // Runs while a dialog is "open", after the call is recorded: a test can let time pass
     // there, as timers keep running under a modal box.
     std::function<void(const DialogCall&)> WhileOpen;
+    // With it, each dialog is a window of its own while open, the active one, as a modal box is;
+    // when it closes no window is active until the display server gives the activation back,
+    // which it does in its own time.
+    bool ModalWindows = false;
 
     void MessageBox(const std::string& caption, const std::string& text) override;
     bool AskYesNo(const std::string& caption, const std::string& text) override;

@@ -178,6 +178,34 @@ TEST_F(PresetsWindow, SaveStoresTheNameAndThePresetAndRefillsTheLists)
     }
 }
 
+// The "Save Successfully!" box leaves no window active when it closes (the display server gives
+// the activation back in its own time): one click on "Recall Preset from Device" still chooses it,
+// and Proceed recalls the preset instead of storing over it.
+TEST_F(PresetsWindow, ARecallRightAfterASaveRecallsAndStoresNothing)
+{
+    Open();
+    app.Dialogs.ModalWindows = true;
+    test::Click(w.FrRadioButton5, 8, 10);  // on its circle
+    ChoosePreset(2);
+    TypeName("abc");
+    app.Dialogs.QueueYes();
+    test::Click(w.ProceedBtn);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Link().LinkState == lsLinked; }, 60000));
+    ASSERT_EQ(app.Dialogs.Texts().back(), "Save Successfully!");
+    ASSERT_FALSE(w.Widget()->isActiveWindow());
+
+    test::Click(w.FrRadioButton6, 8, 10);
+    EXPECT_TRUE(w.FrRadioButton6->Checked());
+    EXPECT_FALSE(w.FrRadioButton5->Checked());
+    ChoosePreset(2);  // the lists refilled after the save chose none
+    app.Dialogs.ClearCalls();
+    app.Dialogs.QueueYes();
+    const size_t mark = app.Mark();
+    test::Click(w.ProceedBtn);
+    EXPECT_EQ(app.Dialogs.Calls(), Calls(1, {DialogKind::YesNo, "information", "Loading equipment model: 3-abc?"}));
+    EXPECT_EQ(app.Writes(mark), (std::vector<SimWrite>{{LoadCode, 2}}));
+}
+
 TEST_F(PresetsWindow, SaveOfflineKeepsTheNameAndNumberOnly)
 {
     Open(false);
