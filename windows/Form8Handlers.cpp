@@ -5,6 +5,7 @@
 #include "windows/Binding.h"
 #include "windows/ValueEditInput.h"
 
+#include "controls/skinned/SkTrackBar.h"
 #include "model/ControlTables.h"
 #include "model/ModelHooks.h"
 #include "model/ParamImages.h"
@@ -54,14 +55,18 @@ TFrEdit* EditOfTag(ui::TObject* sender)
     return control ? dynamic_cast<TFrEdit*>(PrimaryControl(control->Tag())) : nullptr;
 }
 
-void StepEditOfTag(ui::TObject* sender, int step)
+// A spin button steps the control of its Tag: a value edit by one index, a fader by one position.
+void StepControlOfTag(ui::TObject* sender, int step)
 {
-    TFrEdit* edit = EditOfTag(sender);
-    if (!edit)
-        return;
-    SetActiveEdit(edit);
-    edit->SetFocus();
-    StepActiveEdit(step);
+    auto* spin = dynamic_cast<ui::TControl*>(sender);
+    ui::TControl* control = spin ? PrimaryControl(spin->Tag()) : nullptr;
+    if (auto* edit = dynamic_cast<TFrEdit*>(control)) {
+        SetActiveEdit(edit);
+        edit->SetFocus();
+        StepActiveEdit(step);
+    } else if (auto* fader = dynamic_cast<TSkTrackBar*>(control)) {
+        fader->SetPosition(fader->Position() + (step == StepUp ? 1 : -1));
+    }
 }
 
 
@@ -155,9 +160,9 @@ void TForm8::FormMouseWheel(ui::TObject* Sender, ui::TShiftState, int WheelDelta
     Handled = true;
 }
 
-void TForm8::ChnGUpDownBtn1UpRightClick(ui::TObject* Sender) { StepEditOfTag(Sender, StepUp); }
+void TForm8::ChnGUpDownBtn1UpRightClick(ui::TObject* Sender) { StepControlOfTag(Sender, StepUp); }
 
-void TForm8::ChnGUpDownBtn1DownLeftClick(ui::TObject* Sender) { StepEditOfTag(Sender, StepDown); }
+void TForm8::ChnGUpDownBtn1DownLeftClick(ui::TObject* Sender) { StepControlOfTag(Sender, StepDown); }
 
 void TForm8::ChnModeBox1Change(ui::TObject* Sender)
 {

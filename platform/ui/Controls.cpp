@@ -549,6 +549,14 @@ bool TControl::Dispatch(QEvent* event)
         return false;
     case QEvent::ToolTip:
         return true;  // Hint is data, never a tooltip
+    case QEvent::Wheel:
+        if (auto* win = dynamic_cast<TWinControl*>(this))
+            return win->DispatchKey(event);
+        // A control without a window of its own has no use for the wheel: the controls that hold
+        // it get it, up to the form, as a wheel over them.
+        if (parent_)
+            parent_->DispatchKey(event);
+        return true;
     default:
         if (auto* win = dynamic_cast<TWinControl*>(this))
             return win->DispatchKey(event);

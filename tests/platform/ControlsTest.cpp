@@ -26,8 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,6 +91,18 @@ protected:
     TNotifyEvent Log(const std::string& what)
     {
         return [this, what](TObject*) { log.push_back(what); };
+    }
+
+    // Edits a and b whose enter and exit are logged.
+    std::pair<TEdit*, TEdit*> TwoLoggedEdits()
+    {
+        auto* a = Make<TEdit>(10, 10);
+        auto* b = Make<TEdit>(10, 40);
+        a->OnEnter = Log("enter a");
+        a->OnExit = Log("exit a");
+        b->OnEnter = Log("enter b");
+        b->OnExit = Log("exit b");
+        return {a, b};
     }
 
     std::unique_ptr<TForm> form;
@@ -257,11 +271,7 @@ TEST_F(ControlsTest, ShortCutSeesKeysBeforePreviewAndCanKeepTabFromMovingTheFocu
 
 TEST_F(ControlsTest, ExitFiresBetweenControlsButNotWhenTheWindowLosesFocus)
 {
-    auto* a = Make<TEdit>(10, 10);
-    auto* b = Make<TEdit>(10, 40);
-    a->OnEnter = Log("enter a");
-    a->OnExit = Log("exit a");
-    b->OnEnter = Log("enter b");
+    auto [a, b] = TwoLoggedEdits();
     QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
     QApplication::sendEvent(a->Widget(), &in);
     QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);  // a message box opened
@@ -273,6 +283,36 @@ TEST_F(ControlsTest, ExitFiresBetweenControlsButNotWhenTheWindowLosesFocus)
     QFocusEvent inB(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(b->Widget(), &inB);
     EXPECT_EQ(log, (std::vector<std::string>{"enter a", "exit a", "enter b"}));
+}
+
+// As on the system: the focus given to a control of a window that is not active moves at once,
+// with its exit and enter, and the activation that follows is no move between controls.
+TEST_F(ControlsTest, SetFocusInAWindowNotActiveMovesItsFocusAtOnce)
+{
+    auto [a, b] = TwoLoggedEdits();
+    a->SetFocus();
+    TForm other;
+    other.Show();
+    QApplication::setActiveWindow(other.Widget()->window());
+    log.clear();
+
+    b->SetFocus();
+    EXPECT_EQ(log, (std::vector<std::string>{"exit a", "enter b"}));
+    EXPECT_EQ(form->ActiveControl(), b);
+    EXPECT_TRUE(b->IsActiveControl());
+    EXPECT_FALSE(b->Focused());
+    b->SetFocus();  // already the window's focus control: nothing moves
+    QApplication::setActiveWindow(form->Widget()->window());
+    EXPECT_TRUE(b->Focused());
+    EXPECT_EQ(log, (std::vector<std::string>{"exit a", "enter b"}));
+
+    // An exit handler that takes the focus back keeps it.
+    QApplication::setActiveWindow(other.Widget()->window());
+    b->OnExit = [b](TObject*) { b->SetFocus(); };
+    log.clear();
+    a->SetFocus();
+    EXPECT_EQ(form->ActiveControl(), b);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "enter a"), 0);
 }
 
 TEST_F(ControlsTest, WheelGoesToTheFocusedControlThenItsParents)
@@ -299,6 +339,17 @@ TEST_F(ControlsTest, WheelGoesToTheFocusedControlThenItsParents)
     Wheel(edit, 40);
     EXPECT_EQ(log, (std::vector<std::string>{"edit -120", "form -120", "edit 40", "form 40"}));
     EXPECT_EQ(combo->ItemIndex(), 0);
+    // Controls without a window of their own pass it on, also where the focus is in no control.
+    auto* label = new TLabel(form.get());
+    label->SetParent(panel);
+    auto* image = Make<TImage>(0, 220, 20, 20);
+    log.clear();
+    Wheel(label, 120);
+    Wheel(image, -120);
+    QApplication::setActiveWindow(nullptr);
+    Wheel(label, 40);
+    EXPECT_EQ(log, (std::vector<std::string>{"edit 120", "form 120", "edit -120", "form -120", "form 40"}));
+    QApplication::setActiveWindow(form->Widget()->window());
     log.clear();
     form->OnMouseWheel = nullptr;
     combo->SetFocus();

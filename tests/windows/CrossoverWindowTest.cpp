@@ -105,8 +105,16 @@ TEST_F(Crossover, FrequencyEditsAreTypedSteppedAndWheeledAsTheEqualisersAre)
     app.Advance(100);
     test::Wheel(Xo().SkPanel2, -120);
     EXPECT_EQ(lp->Text(), "1000.0");
+    app.Advance(100);
+    // Over the chart and its markers as well.
+    test::Wheel(Xo().Image1, 120);
+    EXPECT_EQ(lp->Text(), "1020.0");
+    app.Advance(100);
+    test::Wheel(Xo().EP5, -120);
+    EXPECT_EQ(lp->Text(), "1000.0");
     // Leaving the high-pass edit for the low-pass one applies it as it stands.
-    EXPECT_EQ(SentSince(mark), (Writes{{HpFreqCode, 20}, {LpFreqCode, 204}, {LpFreqCode, 205}, {LpFreqCode, 204}}));
+    EXPECT_EQ(SentSince(mark), (Writes{{HpFreqCode, 20}, {LpFreqCode, 204}, {LpFreqCode, 205}, {LpFreqCode, 204},
+                                       {LpFreqCode, 205}, {LpFreqCode, 204}}));
 }
 
 TEST_F(Crossover, AHighPassMarkerDraggedPastTheLeftEndIsPinnedAt19Hz)

@@ -3,12 +3,14 @@
 // PASS buttons, the reset, and the marker drags with the 20 ms apply timer.
 #include "tests/windows/ChartWindowFixture.h"
 
+#include "controls/skinned/SkTrackBar.h"
 #include "graphs/CurveArrays.h"
 #include "model/ControlTables.h"
 #include "model/ModelHooks.h"
 #include "model/ParamImages.h"
 #include "model/Refresh.h"
 #include "platform/ui/Label.h"
+#include "windows/Form11.h"
 
 #include <optional>
 
@@ -257,6 +259,29 @@ TEST_F(Equaliser, SpinButtonsStepOncePerClickAndRepeatWhileHeld)
     EXPECT_EQ(Eq().ChnGainEdit4->Text(), "-0.7dB");
 }
 
+// A spin button whose Tag names a fader's parameter moves the fader one position per click, and
+// leaves the active edit as it is.
+TEST_F(Equaliser, ASpinButtonOnAFadersParameterMovesTheFaderByOne)
+{
+    OpenEqualiser(Output3);
+    const int code = MakeParamCode(1, InGain);
+    TSkTrackBar* fader = AppWindows().Form11->Mus1InGainBar;
+    ASSERT_EQ(PrimaryControl(code), fader);
+    TFrSpinButtons* spin = Eq().ChnGUpDownBtn4;
+    spin->SetTag(code);
+    ui::TControl* active = ControlTables().ActiveEdit;
+    const int start = fader->Position();
+    const size_t mark = Mark();
+    test::Click(spin->UpRightButton());
+    EXPECT_EQ(fader->Position(), start + 1);
+    test::Click(spin->DownLeftButton());
+    test::Click(spin->DownLeftButton());
+    EXPECT_EQ(fader->Position(), start - 1);
+    app.Advance(100);
+    EXPECT_EQ(SentSince(mark), (Writes{{code, start + 1}, {code, start}, {code, start - 1}}));
+    EXPECT_EQ(ControlTables().ActiveEdit, active);
+}
+
 TEST_F(Equaliser, TheWheelStepsTheActiveEditOfThisWindowOnlyOnceAnEditWasClicked)
 {
     ASSERT_TRUE(Link());
@@ -284,6 +309,19 @@ TEST_F(Equaliser, TheWheelStepsTheActiveEditOfThisWindowOnlyOnceAnEditWasClicked
     }
     EXPECT_EQ(SentSince(mark), (Writes{{code, 302}, {code, 301}, {code, 300}, {code, 301}}));
     EXPECT_TRUE(wheel(0));
+
+    // Anywhere over the window: controls without a window of their own pass the wheel on.
+    const int value = 301;
+    for (ui::TControl* under : std::initializer_list<ui::TControl*>{eq.Image1, eq.EP4, eq.EQFormLabel, eq.INALabel,
+                                                                     eq.GainCaption, eq.ChnQEdit2, &eq}) {
+        SCOPED_TRACE(under->Name());
+        mark = Mark();
+        test::Wheel(under, 120);
+        app.Advance(100);
+        test::Wheel(under, -120);
+        app.Advance(100);
+        EXPECT_EQ(SentSince(mark), (Writes{{code, value + 1}, {code, value}}));
+    }
 
     // The active edit is another window's: the wheel over this window changes nothing.
     TFrEdit* delay = app.Find<TFrEdit>("Form6", "Chn1DelayEdit");
