@@ -110,8 +110,7 @@ void TForm12::LoginBtnClick(ui::TObject*)
     SysPanelLabel1->SetEnabled(true);
     NewSysPassLabel1->SetEnabled(false);
     NewSysPassLabel2->SetEnabled(false);
-    // The entries are emptied below: a change staged before the login cannot be sent.
-    ModifyBtn->SetEnabled(false);
+    // ModifyBtn stays as it was: with the entries emptied below it sends nothing.
     PasswordLabel->SetText("");
     EmptyChangeEntries();
     if (SysLockBox->ItemIndex() != 1)

@@ -129,7 +129,8 @@ TEST_F(SecurityWindow, LoginOpensTheLockSwitchAndAsksToTurnAShownLockOff)
         Login(c.entry);
         app.Advance(100);
 
-        EXPECT_EQ(Opened(), (std::vector<bool>{c.admitted, c.admitted, false, false, false}))
+        // ModifyBtn, open before, is left so by a login and locked by a refused one.
+        EXPECT_EQ(Opened(), (std::vector<bool>{c.admitted, c.admitted, false, false, c.admitted}))
             << "lock switch, the three entries, ModifyBtn";
         Calls asked;
         std::vector<SimWrite> sent;
@@ -333,6 +334,23 @@ TEST_F(SecurityWindow, ModifyWithAMismatchEmptiesTheEntriesAndReportsAnError)
     Texts().Language = 1;
     test::Click(w.ModifyBtn);
     EXPECT_EQ(app.Dialogs.Texts().back(), "密码错误!");
+}
+
+// A second login with a change staged: ModifyBtn stays open, but the emptied entries send nothing.
+TEST_F(SecurityWindow, ASecondLoginLeavesModifyOpenButItSendsNothingStaged)
+{
+    Open();
+    Stage(SimPassword, "123456", "123456");
+    ASSERT_TRUE(w.ModifyBtn->Enabled());
+    Login(SimPassword);
+    EXPECT_EQ(Opened(), (std::vector<bool>{true, true, false, false, true}));
+    EXPECT_EQ(EntryTexts(), (std::vector<std::string>(4, "")));
+    app.Dialogs.ClearCalls();
+    const size_t mark = app.Mark();
+    test::Click(w.ModifyBtn);
+    EXPECT_TRUE(app.Requests(mark).empty());
+    EXPECT_EQ(app.Dialogs.Texts(), std::vector<std::string>{"Password Error!"});
+    EXPECT_EQ(w.NewSysPassLabel1->Hint(), "");
 }
 
 TEST_F(SecurityWindow, AfterAMasterLoginTheMasterCodePassesAsTheOldPassword)
