@@ -46,9 +46,9 @@ void TFrSpinButtons::ButtonMouseDown(ui::TMouseButton button)
     if (button != ui::mbLeft)
         return;
     if (focusControl_ && focusControl_->CanFocus() && focusControl_->TabStop()) {
-        if (!focusControl_->Focused() && !TakeFocus(*focusControl_))
+        if (!focusControl_->IsActiveControl() && !TakeFocus(*focusControl_))
             throw ui::EAbort();
-    } else if (TabStop() && !Focused() && CanFocus() && !TakeFocus(*this)) {
+    } else if (TabStop() && !IsActiveControl() && CanFocus() && !TakeFocus(*this)) {
         throw ui::EAbort();
     }
 }
@@ -56,7 +56,7 @@ void TFrSpinButtons::ButtonMouseDown(ui::TMouseButton button)
 bool TFrSpinButtons::TakeFocus(ui::TWinControl& control)
 {
     control.SetFocus();
-    return control.Focused();
+    return control.IsActiveControl();
 }
 
 void TFrSpinButtons::KeyDown(uint16_t& key, ui::TShiftState shift)

@@ -259,27 +259,29 @@ TEST_F(Equaliser, SpinButtonsStepOncePerClickAndRepeatWhileHeld)
     EXPECT_EQ(Eq().ChnGainEdit4->Text(), "-0.7dB");
 }
 
-// A spin button whose Tag names a fader's parameter moves the fader one position per click, and
-// leaves the active edit as it is.
+// A spin button whose Tag names a fader's parameter moves the fader one position per click.
 TEST_F(Equaliser, ASpinButtonOnAFadersParameterMovesTheFaderByOne)
 {
+    ASSERT_TRUE(Link());
     OpenEqualiser(Output3);
     const int code = MakeParamCode(1, InGain);
     TSkTrackBar* fader = AppWindows().Form11->Mus1InGainBar;
     ASSERT_EQ(PrimaryControl(code), fader);
     TFrSpinButtons* spin = Eq().ChnGUpDownBtn4;
     spin->SetTag(code);
-    ui::TControl* active = ControlTables().ActiveEdit;
     const int start = fader->Position();
     const size_t mark = Mark();
-    test::Click(spin->UpRightButton());
-    EXPECT_EQ(fader->Position(), start + 1);
-    test::Click(spin->DownLeftButton());
-    test::Click(spin->DownLeftButton());
+    Writes expected;
+    for (auto [button, step] : {std::pair{spin->UpRightButton(), 1}, {spin->DownLeftButton(), -1},
+                                {spin->DownLeftButton(), -1}}) {
+        const int before = fader->Position();
+        test::Click(button);
+        EXPECT_EQ(fader->Position(), before + step);
+        expected.push_back({code, before + step});
+        app.Advance(100);
+    }
     EXPECT_EQ(fader->Position(), start - 1);
-    app.Advance(100);
-    EXPECT_EQ(SentSince(mark), (Writes{{code, start + 1}, {code, start}, {code, start - 1}}));
-    EXPECT_EQ(ControlTables().ActiveEdit, active);
+    EXPECT_EQ(SentSince(mark), expected);
 }
 
 TEST_F(Equaliser, TheWheelStepsTheActiveEditOfThisWindowOnlyOnceAnEditWasClicked)

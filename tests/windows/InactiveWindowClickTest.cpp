@@ -4,6 +4,7 @@
 #include "controls/framed/FrBmpButton.h"
 #include "controls/framed/FrButton.h"
 #include "controls/framed/FrRadioButton.h"
+#include "controls/framed/FrSpinButtons.h"
 #include "controls/skinned/SkGlassButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -64,14 +65,25 @@ protected:
 
 TEST_F(InactiveWindowClick, OneClickOnAButtonActs)
 {
+    struct Placed {
+        ui::TWinControl* control;
+        ui::TControl* clicked;
+    };
     const struct {
         const char* control;
-        std::function<ui::TWinControl*()> place;
+        std::function<Placed()> place;
     } controls[] = {
-        {"framed radio button", [this] { return Place<TFrRadioButton>(); }},
-        {"framed button", [this] { return Place<TFrButton>(); }},
-        {"bitmap button", [this] { return Place<TFrBmpButton>(); }},
-        {"glass button", [this] { return Place<TSkGlassButton>(); }},
+        {"framed radio button", [this] { return Placed{Place<TFrRadioButton>(), nullptr}; }},
+        {"framed button", [this] { return Placed{Place<TFrButton>(), nullptr}; }},
+        {"bitmap button", [this] { return Placed{Place<TFrBmpButton>(), nullptr}; }},
+        {"glass button", [this] { return Placed{Place<TSkGlassButton>(), nullptr}; }},
+        {"framed spin buttons",
+         [this] {
+             auto* spin = Place<TFrSpinButtons>();
+             spin->SetTabStop(true);
+             spin->OnUpRightClick = [this](ui::TObject*) { log.push_back("click"); };
+             return Placed{spin, spin->UpRightButton()};
+         }},
     };
     const struct {
         const char* before;
@@ -84,12 +96,13 @@ TEST_F(InactiveWindowClick, OneClickOnAButtonActs)
         for (const auto& c : controls) {
             SCOPED_TRACE(std::string(c.control) + ", " + situation.before);
             Open();
-            ui::TWinControl* button = c.place();
+            const Placed placed = c.place();
+            ui::TWinControl* button = placed.control;
             situation.leave();
             ASSERT_FALSE(window->Widget()->isActiveWindow());
             log.clear();
 
-            test::Click(button);
+            test::Click(placed.clicked ? placed.clicked : button);
             EXPECT_EQ(log, (Log{"edit exit", "enter", "click"}));
             EXPECT_EQ(window->ActiveControl(), button);
             if (auto* radio = dynamic_cast<TFrRadioButton*>(button)) {
