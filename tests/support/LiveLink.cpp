@@ -206,6 +206,21 @@ bool LiveLink::Settle(Steady::time_point giveUp)
     }
 }
 
+bool LiveLink::WaitFor(const std::function<bool()>& done)
+{
+    const auto giveUp = Steady::now() + RealTimeLimit;
+    while (!done()) {
+        if (ui::ServeHandovers() > 0)
+            continue;
+        if (Steady::now() > giveUp) {
+            ADD_FAILURE() << "nothing came after " << RealTimeLimit.count() << " minutes";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return true;
+}
+
 bool LiveLink::RunUntil(const std::function<bool()>& done, int64_t limitMs)
 {
     const int64_t target = Clock.Now() + limitMs;

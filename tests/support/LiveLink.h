@@ -60,6 +60,9 @@ public:
     // when done. Fails the test when something stays on its way for longer than any machine needs.
     bool RunUntil(const std::function<bool()>& done, int64_t limitMs);
     void Run(int64_t ms) { RunUntil(nullptr, ms); }
+    // Serves hand-overs without moving the clock until done() holds: for what a thread does in its
+    // own time and nothing counts, such as a read thread noticing that its device went away.
+    bool WaitFor(const std::function<bool()>& done);
     bool Linked() const { return Link().LinkState == lsLinked; }
 
     // What the window shows: its device list and its log; the texts of the message boxes.

@@ -132,6 +132,8 @@ TEST(LiveLink, UsbProcessorTakenAwayDuringTheReadAllEndsItWithoutHanging)
     ASSERT_EQ(Link().LinkState, lsPresent);
 
     live.Unplug(0);
+    // The read thread notices the loss in its own time; the link's time moves on only after that.
+    ASSERT_TRUE(live.WaitFor([&] { return LinesStartingWith(live.History(), "READ ERROR: ") > 0; }));
     ASSERT_TRUE(live.RunUntil([&] { return !live.Messages().empty(); }, 20000));
     EXPECT_THAT(live.Messages(), ElementsAre("Connection failed!"));
     EXPECT_EQ(Link().LinkState, lsPresent);
