@@ -23,6 +23,19 @@ protected:
         b.Canvas().Font().Assign(font);
         return b.Canvas().TextHeight(text);
     }
+
+    // A frameless lime panel with a child of class C on it, for what a transparent child shows.
+    template <class C>
+    C* OnLimeParent(int width, int height, int childWidth, int childHeight, int childLeft)
+    {
+        auto* parent = Make<TFrCustomPanel>(10, 10, width, height);
+        parent->SetBorderOuter(fsNone);
+        parent->SetColor(ui::clLime);
+        auto* child = new C(form.get());
+        child->SetParent(parent);
+        child->SetBounds(childLeft, childLeft, childWidth, childHeight);
+        return child;
+    }
 };
 
 TEST_F(FrGroupBoxTest, ClientAreaLeavesRoomForTheCaptionByStyle)
@@ -225,12 +238,7 @@ TEST_F(FrGroupBoxTest, APanelDrawsItsFrameFillGridAndOnPaintLast)
 
 TEST_F(FrGroupBoxTest, ATransparentPanelShowsItsParentUnderIt)
 {
-    auto* parent = Make<TFrCustomPanel>(10, 10, 200, 100);
-    parent->SetBorderOuter(fsNone);
-    parent->SetColor(ui::clLime);
-    auto* panel = new TFrCustomPanel(form.get());
-    panel->SetParent(parent);
-    panel->SetBounds(20, 20, 60, 40);
+    auto* panel = OnLimeParent<TFrCustomPanel>(200, 100, 60, 40, 20);
     panel->SetBorderOuter(fsNone);
     panel->SetColor(ui::clRed);
     EXPECT_EQ(PixelAt(panel, 30, 20), ui::clRed);
@@ -240,12 +248,7 @@ TEST_F(FrGroupBoxTest, ATransparentPanelShowsItsParentUnderIt)
 
 TEST_F(FrGroupBoxTest, ATransparentBoxKeepsItsFrameLineOutOfTheCaption)
 {
-    auto* parent = Make<TFrCustomPanel>(10, 10, 300, 120);
-    parent->SetBorderOuter(fsNone);
-    parent->SetColor(ui::clLime);
-    auto* box = new TFrGroupBox(form.get());
-    box->SetParent(parent);
-    box->SetBounds(10, 10, 200, 80);
+    auto* box = OnLimeParent<TFrGroupBox>(300, 120, 200, 80, 10);
     box->SetFlatColor(ui::clRed);
     box->SetFlatColorAdjustment(0);
     box->SetCaption("Serial data");
