@@ -2,6 +2,7 @@
 
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/QtConvert.h"
+#include "platform/ui/SeenWidget.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -10,44 +11,113 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace ui {
 
 namespace {
 
-QListWidget* ListOf(QWidget* w)
+using ListWidget = SeenWidget<QListWidget>;
+
+ListWidget* ListOf(QWidget* w)
 {
-    return static_cast<QListWidget*>(w);
+    return static_cast<ListWidget*>(w);
 }
 
+// Items added at the end while the list cannot be seen (the history of a link whose window is
+// closed gets one per frame), and the item chosen then, wait: they go into the widget together
+// when it is shown, painted or read, instead of laying the list out again for each.
 class ListItems : public TStrings {
 public:
     explicit ListItems(TListBox* owner) : owner_(owner) {}
-    int Count() const override { return List()->count(); }
+    int Count() const override { return List()->count() + static_cast<int>(waiting_.size()); }
     void Clear() override
     {
+        waiting_.clear();
+        waitingIndex_.reset();
         const QSignalBlocker quiet(List());
         List()->clear();
     }
 
+    int ItemIndex() const
+    {
+        if (waitingIndex_)
+            return *waitingIndex_;
+        return List()->currentRow();
+    }
+
+    void SetItemIndex(int index)
+    {
+        index = index >= 0 && index < Count() ? index : -1;
+        if (!List()->isVisible()) {
+            waitingIndex_ = index;
+            return;
+        }
+        Flush();
+        const QSignalBlocker quiet(List());
+        List()->setCurrentRow(index);
+    }
+
+    void Flush() const
+    {
+        if (waiting_.empty() && !waitingIndex_)
+            return;
+        const QSignalBlocker quiet(List());
+        if (!waiting_.empty()) {
+            QStringList items;
+            items.reserve(static_cast<qsizetype>(waiting_.size()));
+            for (const std::string& s : waiting_)
+                items.append(Q(s));
+            waiting_.clear();
+            List()->addItems(items);
+        }
+        if (waitingIndex_) {
+            List()->setCurrentRow(*waitingIndex_);
+            waitingIndex_.reset();
+        }
+    }
+
 protected:
-    std::string Get(int index) const override { return S(List()->item(index)->text()); }
-    void Put(int index, const std::string& s) override { List()->item(index)->setText(Q(s)); }
+    std::string Get(int index) const override
+    {
+        Flush();
+        return S(List()->item(index)->text());
+    }
+    void Put(int index, const std::string& s) override
+    {
+        Flush();
+        List()->item(index)->setText(Q(s));
+    }
     void InsertItem(int index, const std::string& s) override
     {
+        if (index >= Count() && !List()->isVisible()) {
+            waiting_.push_back(s);
+            return;
+        }
+        Flush();
         const QSignalBlocker quiet(List());
         List()->insertItem(index, Q(s));
     }
     void DeleteItem(int index) override
     {
+        Flush();
         const QSignalBlocker quiet(List());
         delete List()->takeItem(index);
     }
 
 private:
-    QListWidget* List() const { return ListOf(owner_->Widget()); }
+    ListWidget* List() const { return ListOf(owner_->Widget()); }
     TListBox* owner_;
+    mutable std::vector<std::string> waiting_;
+    mutable std::optional<int> waitingIndex_;
 };
+
+ListItems& ItemsOf(TStrings& items)
+{
+    return static_cast<ListItems&>(items);
+}
 
 } // namespace
 
@@ -59,7 +129,7 @@ struct TListBox::Advances {
 
 TListBox::TListBox(TComponent* owner) : TWinControl(owner)
 {
-    auto* list = new QListWidget;
+    auto* list = new ListWidget;
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setFocusPolicy(Qt::StrongFocus);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -67,21 +137,25 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner)
     QObject::connect(list, &QListWidget::currentRowChanged, [this] { Guarded([this] { Click(); }); });
     SetColor(clWindow);
     Attach(list);
-    items_ = std::make_unique<ListItems>(this);
+    auto items = std::make_unique<ListItems>(this);
+    list->BeforeSeen = [flush = items.get()] { flush->Flush(); };
+    items_ = std::move(items);
 }
 
-TListBox::~TListBox() = default;
+TListBox::~TListBox()
+{
+    if (QWidget* list = Widget())
+        ListOf(list)->BeforeSeen = nullptr;  // the items go before the widget
+}
 
 int TListBox::ItemIndex() const
 {
-    return ListOf(Widget())->currentRow();
+    return ItemsOf(*items_).ItemIndex();
 }
 
 void TListBox::SetItemIndex(int index)
 {
-    QListWidget* list = ListOf(Widget());
-    const QSignalBlocker quiet(list);
-    list->setCurrentRow(index >= 0 && index < list->count() ? index : -1);
+    ItemsOf(*items_).SetItemIndex(index);
 }
 
 void TListBox::SetScrollWidth(int width)

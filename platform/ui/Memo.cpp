@@ -2,41 +2,75 @@
 
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/QtConvert.h"
+#include "platform/ui/SeenWidget.h"
 
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace ui {
 
 namespace {
 
-QPlainTextEdit* EditOf(QWidget* w)
+using MemoEdit = SeenWidget<QPlainTextEdit>;
+
+MemoEdit* EditOf(QWidget* w)
 {
-    return static_cast<QPlainTextEdit*>(w);
+    return static_cast<MemoEdit*>(w);
 }
 
 // The lines of the memo's text: the pieces between line breaks, where a last piece that is empty
 // (the text ends with a line break, or is empty) is no line, as in the class library. Lines added
 // by code end with a line break.
+//
+// Lines added at the end while the memo cannot be seen (a log whose window is closed gets one per
+// frame) wait, and go into the document in one edit when it is shown, painted or read: laying the
+// document out again for each of them costs more than everything else done for a frame.
 class MemoLines : public TStrings {
 public:
-    explicit MemoLines(TMemo* owner) : owner_(owner) {}
+    MemoLines(TMemo* owner, std::function<void()> changed) : owner_(owner), changed_(std::move(changed)) {}
 
     int Count() const override
     {
         const int blocks = Doc()->blockCount();
-        return LastLineOpen() ? blocks : blocks - 1;
+        return (LastLineOpen() ? blocks : blocks - 1) + static_cast<int>(waiting_.size());
     }
 
-    void Clear() override { Edit()->clear(); }
+    void Clear() override
+    {
+        waiting_.clear();
+        Edit()->clear();
+    }
+
+    // Puts the waiting lines into the document. Their changes were told as they were added.
+    void Flush() const
+    {
+        if (waiting_.empty())
+            return;
+        QString text = LastLineOpen() ? QStringLiteral("\n") : QString();
+        for (const std::string& line : waiting_)
+            text += Q(line) + '\n';
+        waiting_.clear();
+        const QSignalBlocker quiet(Edit());
+        Append(text);
+    }
 
 protected:
-    std::string Get(int index) const override { return S(Doc()->findBlockByNumber(index).text()); }
+    std::string Get(int index) const override
+    {
+        Flush();
+        return S(Doc()->findBlockByNumber(index).text());
+    }
 
     void Put(int index, const std::string& s) override
     {
+        Flush();
         QTextCursor cursor(Doc()->findBlockByNumber(index));
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         cursor.insertText(Q(s));
@@ -44,22 +78,22 @@ protected:
 
     void InsertItem(int index, const std::string& s) override
     {
+        if (index >= Count() && !Edit()->isVisible()) {
+            waiting_.push_back(s);
+            changed_();
+            return;
+        }
+        Flush();
         if (index < Count()) {
             QTextCursor(Doc()->findBlockByNumber(index)).insertText(Q(s) + '\n');
             return;
         }
-        const QString line = (LastLineOpen() ? QStringLiteral("\n") : QString()) + Q(s) + '\n';
-        // Within one edit block the cursor's place on screen is not worked out, which would lay
-        // the line out at once; the edit lays out what it shows itself.
-        QTextCursor cursor(Doc());
-        cursor.beginEditBlock();
-        cursor.setPosition(Doc()->characterCount() - 1);  // the end
-        cursor.insertText(line);
-        cursor.endEditBlock();
+        Append((LastLineOpen() ? QStringLiteral("\n") : QString()) + Q(s) + '\n');
     }
 
     void DeleteItem(int index) override
     {
+        Flush();
         QTextCursor cursor(Doc()->findBlockByNumber(index));
         if (index + 1 < Doc()->blockCount()) {
             cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
@@ -73,26 +107,44 @@ protected:
     }
 
 private:
+    void Append(const QString& text) const
+    {
+        // Within one edit block the cursor's place on screen is not worked out, which would lay
+        // the text out at once; the edit lays out what it shows itself.
+        QTextCursor cursor(Doc());
+        cursor.beginEditBlock();
+        cursor.setPosition(Doc()->characterCount() - 1);  // the end
+        cursor.insertText(text);
+        cursor.endEditBlock();
+    }
     // The last line has no line break after it (the last block holds text).
     bool LastLineOpen() const { return Doc()->lastBlock().length() > 1; }
-    QPlainTextEdit* Edit() const { return EditOf(owner_->Widget()); }
+    MemoEdit* Edit() const { return EditOf(owner_->Widget()); }
     QTextDocument* Doc() const { return Edit()->document(); }
     TMemo* owner_;
+    std::function<void()> changed_;
+    mutable std::vector<std::string> waiting_;
 };
 
 } // namespace
 
 TMemo::TMemo(TComponent* owner) : TWinControl(owner)
 {
-    auto* edit = new QPlainTextEdit;
+    auto* edit = new MemoEdit;
     edit->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(edit, &QPlainTextEdit::textChanged, [this] { Guarded([this] { Change(); }); });
     SetColor(clWindow);
     Attach(edit);
-    lines_ = std::make_unique<MemoLines>(this);
+    auto lines = std::make_unique<MemoLines>(this, [this] { Guarded([this] { Change(); }); });
+    edit->BeforeSeen = [flush = lines.get()] { flush->Flush(); };
+    lines_ = std::move(lines);
 }
 
-TMemo::~TMemo() = default;
+TMemo::~TMemo()
+{
+    if (QWidget* edit = Widget())
+        EditOf(edit)->BeforeSeen = nullptr;  // the lines go before the widget
+}
 
 bool TMemo::ReadOnly() const
 {

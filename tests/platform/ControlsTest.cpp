@@ -18,8 +18,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWidget>
@@ -472,6 +474,70 @@ TEST_F(ControlsTest, MemoLinesFollowTheClassLibrary)
     lines.Add("z");
     EXPECT_EQ(lines.ToVector(), (std::vector<std::string>{"x", "z"}));
     EXPECT_GT(changes, 0);
+}
+
+// Lines and items added while a memo or list cannot be seen (a log whose window is closed) read,
+// count and change as on a shown one, and are all in the widget, in order, once it is seen.
+TEST_F(ControlsTest, HiddenMemoAndListKeepEverythingAddedToThem)
+{
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "shown");
+        auto* memo = Make<TMemo>(10, 10, 200, 100);
+        auto* list = Make<TListBox>(10, 120, 200, 100);
+        memo->SetVisible(!hidden);
+        list->SetVisible(!hidden);
+        int changes = 0;
+        memo->OnChange = [&](TObject*) { ++changes; };
+
+        memo->SetText("open");  // a last line without a break
+        changes = 0;
+        TStrings& lines = memo->Lines();
+        lines.Add("a");
+        lines.Add("b");
+        EXPECT_EQ(lines.Count(), 3);
+        EXPECT_EQ(changes, 2);
+        lines.Insert(1, "x");
+        lines.Add("c");
+        EXPECT_EQ(lines.Strings(4), "c");
+        lines.Add("d");
+        lines.Delete(0);
+        lines.Add("e");
+        EXPECT_EQ(lines.Count(), 6);
+        EXPECT_EQ(changes, 7);
+
+        TStrings& items = list->Items();
+        list->SetItemIndex(items.Add("1"));
+        list->SetItemIndex(items.Add("2"));
+        EXPECT_EQ(list->ItemIndex(), 1);
+        list->SetItemIndex(5);
+        EXPECT_EQ(list->ItemIndex(), -1);
+        list->SetItemIndex(items.Add("3"));
+        items.Insert(0, "0");
+        EXPECT_EQ(list->ItemIndex(), 3);  // the chosen item moved down with the insert
+        list->SetItemIndex(items.Add("4"));
+
+        memo->Show();
+        list->Show();
+        const auto* edit = static_cast<const QPlainTextEdit*>(memo->Widget());
+        EXPECT_EQ(edit->toPlainText().toStdString(), "x\na\nb\nc\nd\ne\n");
+        const auto* shown = static_cast<const QListWidget*>(list->Widget());
+        ASSERT_EQ(shown->count(), 5);
+        EXPECT_EQ(shown->item(4)->text().toStdString(), "4");
+        EXPECT_EQ(shown->currentRow(), 4);
+        EXPECT_EQ(changes, 7);
+        delete memo;
+        delete list;
+    }
+}
+
+// A hidden memo painted into a picture shows the lines added while it was hidden.
+TEST_F(ControlsTest, HiddenMemoDrawnShowsItsWaitingLines)
+{
+    auto* memo = Make<TMemo>(10, 10, 200, 100);
+    memo->SetVisible(false);
+    const QImage empty = memo->Widget()->grab().toImage();
+    memo->Lines().Add("WWWWWWWW");
+    EXPECT_NE(memo->Widget()->grab().toImage(), empty);
 }
 
 TEST_F(ControlsTest, SelfDrawnControlsPaintThroughTheirCanvas)
