@@ -44,6 +44,20 @@ std::string WithExtension(const std::string& name, const std::string& ext)
     return path.string();
 }
 
+// The save dialog asked about the name it returned only; a file of the name the extension rule made
+// of it may be replaced only when the user says so. A directory of that name is left to the write,
+// which fails on it.
+bool MayReplace(const std::string& chosen, const std::string& name)
+{
+    if (name == chosen)
+        return true;
+    std::error_code ignored;
+    const fs::file_status status = fs::symlink_status(name, ignored);
+    if (!fs::exists(status) || fs::is_directory(status))
+        return true;
+    return ui::Dialogs().ConfirmReplace(name);
+}
+
 // The whole file, or nothing when it cannot be read; 'tooLarge' is set for a file over the limit.
 std::optional<std::string> ReadWholeFile(const std::string& name, bool& tooLarge)
 {
@@ -209,6 +223,8 @@ bool SavePresetFile(int kind)
     if (!chosen || chosen->empty())
         return false;
     const std::string name = WithExtension(*chosen, PresetFileExtension(kind));
+    if (!MayReplace(*chosen, name))
+        return false;
     if (!WriteLinesReplacing(name, PresetFiles().Memo1)) {
         ui::Dialogs().ShowMessage("Cannot create file " + name);
         return false;

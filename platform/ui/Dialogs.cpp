@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -52,9 +53,18 @@ public:
     {
         QMessageBox box(QMessageBox::Question, Q(caption), Q(text),
                         QMessageBox::Yes | QMessageBox::No, DialogOwner());
-        box.setEscapeButton(QMessageBox::No);
-        FitCaption(box);
-        return box.exec() == QMessageBox::Yes;
+        return Ask(box);
+    }
+
+    // Worded as the save dialog words its own question, so it reads (and is translated) the same.
+    bool ConfirmReplace(const std::string& fileName) override
+    {
+        QMessageBox box(QMessageBox::Warning, QFileDialog::tr("Save As"),
+                        QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                            .arg(QFileInfo(Q(fileName)).fileName()),
+                        QMessageBox::Yes | QMessageBox::No, DialogOwner());
+        box.setDefaultButton(QMessageBox::No);
+        return Ask(box);
     }
 
     void ShowMessage(const std::string& text) override { MessageBox(Application().Title(), text); }
@@ -72,6 +82,13 @@ public:
     }
 
 private:
+    static bool Ask(QMessageBox& box)
+    {
+        box.setEscapeButton(QMessageBox::No);
+        FitCaption(box);
+        return box.exec() == QMessageBox::Yes;
+    }
+
     static std::optional<std::string> Chosen(const QString& name)
     {
         if (name.isEmpty())

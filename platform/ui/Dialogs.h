@@ -24,6 +24,11 @@ public:
     // dialog does not change the name the user typed; callers enforce their extension.
     virtual std::optional<std::string> OpenFile(const std::string& filter) = 0;
     virtual std::optional<std::string> SaveFile(const std::string& filter) = 0;
+    // The save dialog's own question whether an existing file may be replaced, for callers that
+    // save under another name than the one the dialog returned (the dialog asked about that one
+    // only): "<file> already exists. Do you want to replace it?", Yes and No; true for Yes.
+    // Closing the box answers No.
+    virtual bool ConfirmReplace(const std::string& fileName) = 0;
 };
 
 DialogService& Dialogs();

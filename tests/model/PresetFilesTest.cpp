@@ -344,6 +344,84 @@ TEST_F(PresetFilesTest, SaveReplacesAnExistingFileAndReportsAFailedOne)
     EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot create file " + nowhere});
 }
 
+// The save dialog asked about the name it returned only. A file of the name the extension rule
+// makes of it is replaced only when the user answers the same question for that name; No saves
+// nothing and says nothing more, as a cancelled dialog.
+TEST_F(PresetFilesTest, SavingUnderAnotherNameAsksBeforeReplacingTheFileOfTheFinalName)
+{
+    enum class Answer { NotAsked, Yes, No };
+    struct Case {
+        const char* label;
+        int kind;
+        const char* typed;
+        const char* existing;  // a file already there, nullptr for none
+        const char* finalName;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {"other extension, No", SinglePresetFile, "live.v2", "live.Nddt", "live.Nddt", Answer::No},
+        {"other extension, Yes", SinglePresetFile, "live.v2", "live.Nddt", "live.Nddt", Answer::Yes},
+        {"other extension, nothing there", SinglePresetFile, "live.v2", nullptr, "live.Nddt", Answer::NotAsked},
+        {"other extension, another file there", SinglePresetFile, "live.v2", "live.v2", "live.Nddt",
+         Answer::NotAsked},
+        {"extension in another case, No", SinglePresetFile, "live.nddt", "live.Nddt", "live.Nddt", Answer::No},
+        {"right extension: the dialog asked", SinglePresetFile, "live.Nddt", "live.Nddt", "live.Nddt",
+         Answer::NotAsked},
+        {"no extension, No", SinglePresetFile, "live", "live.Nddt", "live.Nddt", Answer::No},
+        {"no extension, Yes", SinglePresetFile, "live", "live.Nddt", "live.Nddt", Answer::Yes},
+        {"all presets, No", AllPresetsFile, "all.bin", "all.Allddt", "all.Allddt", Answer::No},
+        {"all presets, Yes", AllPresetsFile, "all", "all.Allddt", "all.Allddt", Answer::Yes},
+    };
+    const std::string before = "someone's earlier preset\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const fs::path folder = dir / c.label;
+        fs::create_directory(folder);
+        if (c.existing)
+            std::ofstream(folder / c.existing, std::ios::binary) << before;
+        const std::string target = (folder / c.finalName).string();
+        dialogs = &test::InstallScriptedDialogs();
+        dialogs->QueueFile((folder / c.typed).string());
+        if (c.answer != Answer::NotAsked)
+            c.answer == Answer::Yes ? dialogs->QueueYes() : dialogs->QueueNo();
+
+        const bool saved = SavePresetFile(c.kind);
+
+        const std::string filter = c.kind == SinglePresetFile ? "*.Nddt|*.Nddt" : "*.Allddt|*.Allddt";
+        std::vector<test::DialogCall> calls{{test::DialogKind::SaveFile, "", filter}};
+        if (c.answer != Answer::NotAsked)
+            calls.push_back({test::DialogKind::ConfirmReplace, "", target});
+        if (c.answer != Answer::No)
+            calls.push_back({test::DialogKind::MessageBox, "information", "预设成功保存在" + target});
+        EXPECT_EQ(dialogs->Calls(), calls);
+        EXPECT_EQ(dialogs->PendingAnswers(), 0);
+        EXPECT_EQ(saved, c.answer != Answer::No);
+        const std::string written = c.kind == SinglePresetFile ? SingleFileFor(Model().DevParams)
+                                                               : AllFileFor(Model().PresetImage, Model().DevParams);
+        const auto which = [&](const std::string& contents) {
+            return contents == before ? "the earlier file" : contents == written ? "this preset" : "something else";
+        };
+        EXPECT_STREQ(which(Read(target)), c.answer == Answer::No ? "the earlier file" : "this preset");
+        const bool another = c.existing && std::string(c.existing) != c.finalName;
+        if (another) {
+            EXPECT_STREQ(which(Read((folder / c.existing).string())), "the earlier file") << "the typed name's own";
+        }
+        const auto entries = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+        EXPECT_EQ(entries, another ? 2 : 1) << "nothing else written";
+    }
+}
+
+// A folder of the final name is no file to replace: nothing is asked and the write reports it.
+TEST_F(PresetFilesTest, AFolderOfTheFinalNameIsReportedNotAskedAbout)
+{
+    fs::create_directory(dir / "live.Nddt");
+    dialogs->QueueFile(Path("live.v2"));
+    EXPECT_FALSE(SavePresetFile(SinglePresetFile));
+    EXPECT_EQ(dialogs->Calls().size(), 2u);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot create file " + Path("live.Nddt")});
+    EXPECT_TRUE(fs::is_empty(dir / "live.Nddt"));
+}
+
 // A write that fails midway (here the file size limit, as a full disk would) leaves the old preset
 // as it was, no temporary file behind, and is reported. Run in a child, which the limit may harm.
 TEST_F(PresetFilesTest, AWriteFailingMidwayKeepsTheOldFile)

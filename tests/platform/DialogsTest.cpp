@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ TEST(Dialogs, ScriptedServiceRecordsEveryCallAndAnswersInOrder)
     dialogs.QueueFile("/tmp/a.Nddt");
     dialogs.QueueNo();
     dialogs.QueueCancel();
+    dialogs.QueueYes();
 
     ui::Dialogs().MessageBox("Confirm", "Connection failed!");
     EXPECT_TRUE(ui::Dialogs().AskYesNo("Confirm", "Reset?"));
@@ -35,6 +37,7 @@ TEST(Dialogs, ScriptedServiceRecordsEveryCallAndAnswersInOrder)
     ui::Dialogs().ShowMessage("Ack Error!");
     EXPECT_FALSE(ui::Dialogs().AskYesNo("information", "Save?"));
     EXPECT_EQ(ui::Dialogs().SaveFile("*.Allddt|*.Allddt"), std::nullopt);
+    EXPECT_TRUE(ui::Dialogs().ConfirmReplace("/tmp/a.Allddt"));
 
     EXPECT_EQ(dialogs.Calls(), (std::vector<DialogCall>{
                                    {DialogKind::MessageBox, "Confirm", "Connection failed!"},
@@ -43,6 +46,7 @@ TEST(Dialogs, ScriptedServiceRecordsEveryCallAndAnswersInOrder)
                                    {DialogKind::Message, "Software[Velmora]", "Ack Error!"},
                                    {DialogKind::YesNo, "information", "Save?"},
                                    {DialogKind::SaveFile, "", "*.Allddt|*.Allddt"},
+                                   {DialogKind::ConfirmReplace, "", "/tmp/a.Allddt"},
                                }));
     EXPECT_EQ(dialogs.PendingAnswers(), 0);
 }
@@ -53,6 +57,7 @@ TEST(Dialogs, NothingQueuedAnswersNoAndCancel)
     EXPECT_FALSE(ui::Dialogs().AskYesNo("c", "q"));
     EXPECT_EQ(ui::Dialogs().OpenFile("*.x|*.x"), std::nullopt);
     EXPECT_EQ(ui::Dialogs().SaveFile("*.x|*.x"), std::nullopt);
+    EXPECT_FALSE(ui::Dialogs().ConfirmReplace("/tmp/x"));
 }
 
 TEST(Dialogs, WhileOpenRunsWithTheCallRecorded)
@@ -130,6 +135,26 @@ TEST_F(QtDialogsTest, QuestionAnswersYesNoAndEscapeMeansNo)
         QApplication::sendEvent(&box, &escape);
     });
     EXPECT_FALSE(ui::Dialogs().AskYesNo("Confirm", "q"));
+}
+
+// Asked as the save dialog asks about its own name: the file name without its folder, No unless
+// the user picks Yes.
+TEST_F(QtDialogsTest, ConfirmReplaceAsksAboutTheFileAndDefaultsToNo)
+{
+    WhenOpen([](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle().toStdString(), "Save As");
+        EXPECT_EQ(box.text().toStdString(), "live.Nddt already exists.\nDo you want to replace it?");
+        EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::No));
+        box.button(QMessageBox::Yes)->click();
+    });
+    EXPECT_TRUE(ui::Dialogs().ConfirmReplace("/tmp/presets/live.Nddt"));
+    WhenOpen([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
+    EXPECT_FALSE(ui::Dialogs().ConfirmReplace("/tmp/presets/live.Nddt"));
+    WhenOpen([](QMessageBox& box) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&box, &escape);
+    });
+    EXPECT_FALSE(ui::Dialogs().ConfirmReplace("/tmp/presets/live.Nddt"));
 }
 
 // Boxes are wide enough for their whole caption (drawn bold in the title bar, beside its buttons)

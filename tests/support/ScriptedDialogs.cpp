@@ -11,6 +11,12 @@
 
 namespace test {
 
+void PrintTo(const DialogCall& call, std::ostream* os)
+{
+    static const char* const kinds[] = {"MessageBox", "YesNo", "Message", "OpenFile", "SaveFile", "ConfirmReplace"};
+    *os << kinds[static_cast<int>(call.kind)] << "(\"" << call.caption << "\", \"" << call.text << "\")";
+}
+
 std::vector<std::string> ScriptedDialogs::Texts() const
 {
     std::vector<std::string> texts;
@@ -46,16 +52,27 @@ void ScriptedDialogs::ShowMessage(const std::string& text)
     Record(DialogKind::Message, ui::Application().Title(), text);
 }
 
-bool ScriptedDialogs::AskYesNo(const std::string& caption, const std::string& text)
+bool ScriptedDialogs::YesNoAnswer(const std::string& question)
 {
-    Record(DialogKind::YesNo, caption, text);
     if (answers_.empty())
         return false;
     const Queued next = answers_.front();
     answers_.pop_front();
     if (next.answer != Answer::Yes && next.answer != Answer::No)
-        ADD_FAILURE() << "question \"" << text << "\" met a file answer";
+        ADD_FAILURE() << "question \"" << question << "\" met a file answer";
     return next.answer == Answer::Yes;
+}
+
+bool ScriptedDialogs::AskYesNo(const std::string& caption, const std::string& text)
+{
+    Record(DialogKind::YesNo, caption, text);
+    return YesNoAnswer(text);
+}
+
+bool ScriptedDialogs::ConfirmReplace(const std::string& fileName)
+{
+    Record(DialogKind::ConfirmReplace, "", fileName);
+    return YesNoAnswer("replace " + fileName + "?");
 }
 
 std::optional<std::string> ScriptedDialogs::FileAnswer()

@@ -6,26 +6,29 @@
 //     ... code under test asks a question ...
 //     EXPECT_EQ(dialogs.Calls().at(0).text, "Is it saved as a boot parameter?");
 //
-// A question takes the next answer, which must be Yes or No; a file dialog takes the next answer,
+// A question (a Yes/No box or a confirmation to replace a file) takes the next answer, which must be Yes or No; a file dialog takes the next answer,
 // which must be a file name or Cancel. With nothing queued a question answers No and a file dialog
 // is cancelled. An answer of the wrong kind fails the running test.
 #include "platform/ui/Dialogs.h"
 
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace test {
 
-enum class DialogKind { MessageBox, YesNo, Message, OpenFile, SaveFile };
+enum class DialogKind { MessageBox, YesNo, Message, OpenFile, SaveFile, ConfirmReplace };
 
 struct DialogCall {
     DialogKind kind;
     std::string caption;  // the application title for plain messages, empty for file dialogs
-    std::string text;     // the filter for file dialogs
+    std::string text;     // the filter for file dialogs, the file name for ConfirmReplace
     bool operator==(const DialogCall&) const = default;
 };
+// Readable in test failures.
+void PrintTo(const DialogCall& call, std::ostream* os);
 
 class ScriptedDialogs : public ui::DialogService {
 public:
@@ -53,6 +56,7 @@ public:
     void ShowMessage(const std::string& text) override;
     std::optional<std::string> OpenFile(const std::string& filter) override;
     std::optional<std::string> SaveFile(const std::string& filter) override;
+    bool ConfirmReplace(const std::string& fileName) override;
 
 private:
     enum class Answer { Yes, No, File, Cancel };
@@ -61,6 +65,7 @@ private:
         std::string file;
     };
     void Record(DialogKind kind, const std::string& caption, const std::string& text);
+    bool YesNoAnswer(const std::string& question);
     std::optional<std::string> FileAnswer();
 
     std::vector<DialogCall> calls_;
