@@ -499,6 +499,9 @@ bool TControl::Dispatch(QEvent* event)
             SetCaptureControl(this);
         else if (button == mbLeft && GetCaptureControl() == this)
             ReleaseCapture();
+        if (event->type() == QEvent::MouseButtonPress)
+            if (TForm* form = ParentForm())
+                TWinControl::FocusMovedByPress(*form);
         if (event->type() == QEvent::MouseButtonPress
             || (event->type() == QEvent::MouseButtonDblClick && !doubleClicks_)) {
             clickPending_ = button == mbLeft;
@@ -616,19 +619,48 @@ void TWinControl::SetFocus()
     // window's focus control at once, with the exit and enter of the move (the activation that
     // follows is no move between controls), and the window is asked to the front.
     TForm* form = ParentForm();
-    TWinControl* previous = form ? form->ActiveControl() : nullptr;
+    TWinControl* previous = form ? form->LastFocused() : nullptr;
     w->setFocus(Qt::OtherFocusReason);
     if (previous != this && IsActiveControl()) {
-        if (previous)
-            previous->DoExit();
-        // An exit handler may have taken the focus back.
-        if (IsActiveControl()) {
-            DoEnter();
+        MoveFocusFrom(*form, previous);
+        if (IsActiveControl())
             form->NotifyFocusChanged();
-        }
     }
     if (window->isVisible())
         window->activateWindow();
+}
+
+void TWinControl::MoveFocusFrom(TForm& form, TWinControl* previous)
+{
+    if (previous)
+        previous->DoExit();
+    // An exit handler may have taken the focus back.
+    if (IsActiveControl()) {
+        form.SetLastFocused(this);
+        DoEnter();
+    }
+}
+
+void TWinControl::FocusMovedByPress(TForm& form)
+{
+    if (form.Widget()->window()->isActiveWindow())
+        return;
+    TWinControl* focused = form.ActiveControl();
+    TWinControl* previous = form.LastFocused();
+    if (focused && focused != previous)
+        focused->MoveFocusFrom(form, previous);
+}
+
+void TWinControl::FocusReturned(TForm& form)
+{
+    TWinControl* previous = form.LastFocused();
+    if (previous && previous != this) {
+        // A press in the window while it was not active moved its focus without a word (Qt sends
+        // focus events only in the active window): the move's exit and enter run now.
+        MoveFocusFrom(form, previous);
+    } else {
+        form.SetLastFocused(this);  // the window came back, or got its first focus control
+    }
 }
 
 bool TWinControl::SelectFirst()
@@ -762,15 +794,26 @@ bool TWinControl::DispatchKey(QEvent* event)
             KeyUp(key, shift);
         return key == 0 || DeliverKeyHere(event);
     }
-    case QEvent::FocusIn:
-        if (MovesBetweenControls(*static_cast<QFocusEvent*>(event)))
+    case QEvent::FocusIn: {
+        const auto& focusIn = *static_cast<QFocusEvent*>(event);
+        TForm* owner = form != this ? form : nullptr;
+        if (MovesBetweenControls(focusIn)) {
+            if (owner)
+                owner->SetLastFocused(this);  // before the enter, which may move the focus on
             DoEnter();
+        } else if (owner && focusIn.reason() == Qt::ActiveWindowFocusReason) {
+            FocusReturned(*owner);
+        }
         if (form)
             form->NotifyFocusChanged();
         return false;
+    }
     case QEvent::FocusOut:
-        if (MovesBetweenControls(*static_cast<QFocusEvent*>(event)))
+        if (MovesBetweenControls(*static_cast<QFocusEvent*>(event))) {
+            if (form && form->LastFocused() == this)
+                form->SetLastFocused(nullptr);  // until a control of the form takes it
             DoExit();
+        }
         return false;
     case QEvent::Wheel: {
         auto* we = static_cast<QWheelEvent*>(event);

@@ -322,6 +322,15 @@ private:
     // Offers the key to every control inside, depth first, until one takes it.
     bool BroadcastDialogKey(uint16_t key, TShiftState shift);
     bool DeliverKeyHere(QEvent* event);
+    // A press in form while its window is not active: Qt moved the window's focus without a word
+    // before the press reached the control, and the move's exit and enter run at once, as they
+    // do for a button that takes the focus at its press.
+    static void FocusMovedByPress(TForm& form);
+    // The window's activation gave this control the focus: the form remembers it, and when the
+    // form remembered another control, the focus moved unseen and the move's exit and enter run.
+    void FocusReturned(TForm& form);
+    // The exit of previous (if any), then this control's enter, for a move of its window's focus.
+    void MoveFocusFrom(TForm& form, TWinControl* previous);
     std::vector<TControl*> controls_;
     bool tabStop_ = true;
     bool clickFocus_ = true;

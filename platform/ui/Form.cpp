@@ -215,6 +215,29 @@ void TForm::SetMenu(TMainMenu* menu)
     SetClientSize(w, h);
 }
 
+TWinControl* TForm::LastFocused() const
+{
+    return lastFocused_ && lastFocused_->ParentForm() == this ? lastFocused_ : nullptr;
+}
+
+void TForm::SetLastFocused(TWinControl* control)
+{
+    if (control == lastFocused_)
+        return;
+    if (lastFocused_)
+        lastFocused_->RemoveFreeNotification(this);
+    lastFocused_ = control;
+    if (lastFocused_)
+        lastFocused_->FreeNotification(this);
+}
+
+void TForm::Notification(TComponent* component, TOperation operation)
+{
+    TWinControl::Notification(component, operation);
+    if (operation == opRemove && component == lastFocused_)
+        lastFocused_ = nullptr;
+}
+
 TWinControl* TForm::ActiveControl() const
 {
     auto* w = dynamic_cast<TWinControl*>(ControlBridge::ControlOf(window_->focusWidget()));

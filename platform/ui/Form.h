@@ -71,17 +71,24 @@ public:
 
 protected:
     QWidget* FrameWidget() const override;
+    void Notification(TComponent* component, TOperation operation) override;
     bool FillsBackground() const override { return true; }
     void TextChanged() override;
 
 private:
     friend class FormWindowFilter;
+    friend class TWinControl;
+    // The control that last had the focus in this window (its enter ran or the window's
+    // activation gave it the focus), or nullptr once the focus left the controls.
+    TWinControl* LastFocused() const;
+    void SetLastFocused(TWinControl* control);
     void ApplyWindowFlags();
     void PlaceAtFirstShow();
 
     QMainWindow* window_;
     std::unique_ptr<FormWindowFilter> windowFilter_;
     TMainMenu* menu_ = nullptr;
+    TWinControl* lastFocused_ = nullptr;
     TFormBorderStyle borderStyle_ = bsSizeable;
     TFormStyle formStyle_ = fsNormal;
     TPosition position_ = poDesigned;

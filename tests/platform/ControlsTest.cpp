@@ -15,6 +15,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/StaticText.h"
+#include "tests/support/UserInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -105,6 +107,15 @@ protected:
         b->OnEnter = Log("enter b");
         b->OnExit = Log("exit b");
         return {a, b};
+    }
+
+    // Another window, shown and active: the form's window is not.
+    static std::unique_ptr<TForm> AnotherActiveWindow()
+    {
+        auto other = std::make_unique<TForm>();
+        other->Show();
+        QApplication::setActiveWindow(other->Widget()->window());
+        return other;
     }
 
     std::unique_ptr<TForm> form;
@@ -293,9 +304,7 @@ TEST_F(ControlsTest, SetFocusInAWindowNotActiveMovesItsFocusAtOnce)
 {
     auto [a, b] = TwoLoggedEdits();
     a->SetFocus();
-    TForm other;
-    other.Show();
-    QApplication::setActiveWindow(other.Widget()->window());
+    auto other = AnotherActiveWindow();
     log.clear();
 
     b->SetFocus();
@@ -309,12 +318,54 @@ TEST_F(ControlsTest, SetFocusInAWindowNotActiveMovesItsFocusAtOnce)
     EXPECT_EQ(log, (std::vector<std::string>{"exit a", "enter b"}));
 
     // An exit handler that takes the focus back keeps it.
-    QApplication::setActiveWindow(other.Widget()->window());
+    QApplication::setActiveWindow(other->Widget()->window());
     b->OnExit = [b](TObject*) { b->SetFocus(); };
     log.clear();
     a->SetFocus();
     EXPECT_EQ(form->ActiveControl(), b);
     EXPECT_EQ(std::count(log.begin(), log.end(), "enter a"), 0);
+}
+
+// A press in a window that is not active moves its focus without a word (Qt sends focus events
+// in the active window only): the move between its controls still runs its exit and enter, once,
+// at the press or, for a move made otherwise, when the window comes back; a window that merely
+// comes back runs neither.
+TEST_F(ControlsTest, PressInAWindowNotActiveRunsTheExitAndEnterOfTheFocusMoveOnce)
+{
+    using Log = std::vector<std::string>;
+    const struct {
+        const char* name;
+        std::function<void(TEdit* a, TEdit* b)> away;
+        Log atPress, atReturn;
+    } cases[] = {
+        {"press on another edit", [](TEdit*, TEdit* b) { test::Click(b); }, {"exit a", "enter b"}, {}},
+        {"press on the edit that had the focus", [](TEdit* a, TEdit*) { test::Click(a); }, {}, {}},
+        {"no press", [](TEdit*, TEdit*) {}, {}, {}},
+        {"the edit that had the focus destroyed", [](TEdit* a, TEdit* b) { delete a; test::Click(b); },
+         {"enter b"}, {}},
+        {"focus moved without a press", [](TEdit*, TEdit* b) { b->Widget()->setFocus(); }, {},
+         {"exit a", "enter b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form = std::make_unique<TForm>();
+        form->Show();
+        QApplication::setActiveWindow(form->Widget()->window());
+        auto [a, b] = TwoLoggedEdits();
+        a->SetFocus();
+        auto other = AnotherActiveWindow();
+        log.clear();
+
+        c.away(a, b);
+        EXPECT_EQ(log, c.atPress);
+        QApplication::setActiveWindow(form->Widget()->window());
+        Log all = c.atPress;
+        all.insert(all.end(), c.atReturn.begin(), c.atReturn.end());
+        EXPECT_EQ(log, all);
+        QApplication::setActiveWindow(other->Widget()->window());
+        QApplication::setActiveWindow(form->Widget()->window());
+        EXPECT_EQ(log, all) << "once";
+    }
 }
 
 TEST_F(ControlsTest, WheelGoesToTheFocusedControlThenItsParents)

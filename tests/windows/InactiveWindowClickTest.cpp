@@ -110,8 +110,25 @@ TEST_F(InactiveWindowClick, OneClickOnAButtonActs)
             }
             QApplication::processEvents();
             EXPECT_EQ(QApplication::activeWindow(), window->Widget()->window()) << "the window was asked for";
+            EXPECT_EQ(log, (Log{"edit exit", "enter", "click"})) << "the activation runs them no second time";
         }
     }
+}
+
+// An edit takes the focus from Qt before its press arrives, unseen while its window is not active:
+// the exit of the edit the user left and the enter of the pressed one still run at the press, once.
+TEST_F(InactiveWindowClick, AClickOnAnotherEditRunsTheExitAndEnterOfTheMove)
+{
+    Open();
+    auto* pressed = Place<ui::TEdit>();
+    QApplication::setActiveWindow(other->Widget()->window());
+    log.clear();
+
+    test::Click(pressed);
+    EXPECT_EQ(log, (Log{"edit exit", "enter", "click"}));
+    QApplication::setActiveWindow(window->Widget()->window());
+    EXPECT_TRUE(pressed->Focused());
+    EXPECT_EQ(log, (Log{"edit exit", "enter", "click"}));
 }
 
 } // namespace
