@@ -106,6 +106,24 @@ TEST_F(GainWindow, ATypedGainIsSentAndMovesTheFader)
     EXPECT_EQ(gain.Chn1GainEdit->Text(), "Off");
 }
 
+// A gain typed without Enter, another window clicked, then the user comes back by clicking another
+// gain edit: the typed gain is sent as its edit is left, and the clicked edit is the one in use.
+TEST_F(GainWindow, ATypedGainIsSentWhenTheUserComesBackByClickingAnotherEdit)
+{
+    ClickIn(gain.Chn1GainEdit);
+    gain.Chn1GainEdit->SelectAll();
+    test::Type(gain.Chn1GainEdit, "6");
+    const size_t mark = Settled();
+    ui::TForm other;
+    Open(other);
+    ASSERT_FALSE(gain.Widget()->isActiveWindow());
+
+    test::Click(gain.Chn2GainEdit);
+    EXPECT_EQ(WritesOf(Output1Gain, mark), (std::vector<SimWrite>{{Output1Gain, 460}}));
+    EXPECT_EQ(gain.Chn1GainEdit->Text(), "6.0dB");
+    EXPECT_EQ(ControlTables().ActiveEdit, gain.Chn2GainEdit);
+}
+
 TEST_F(GainWindow, PhaseButtonsSendOneWhenDownAndZeroWhenUp)
 {
     TSkGlassButton* inputs[4] = {gain.Mus1PhaseBtn, gain.Mus2PhaseBtn, gain.Mus3PhaseBtn, gain.Mus4PhaseBtn};
