@@ -69,11 +69,7 @@ void TCustomTrackBar::SetTickImages(ui::TCustomImageList* v)
 {
     if (v == tickImages_)
         return;
-    if (tickImages_)
-        tickImages_->RemoveFreeNotification(this);
-    tickImages_ = v;
-    if (tickImages_)
-        tickImages_->FreeNotification(this);
+    Follow(tickImages_, v);
     Invalidate();
 }
 

@@ -73,12 +73,8 @@ void TSkCustomGroupBox::SetImages(ui::TCustomImageList* images)
 {
     if (images == images_)
         return;
-    if (images_)
-        images_->RemoveFreeNotification(this);
-    images_ = images;
-    if (images_)
-        images_->FreeNotification(this);
-    else
+    Follow(images_, images);
+    if (!images_)
         imageIndex_ = -1;
     Invalidate();
 }

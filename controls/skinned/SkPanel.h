@@ -207,16 +207,6 @@ private:
         if (field != v)
             Store(field, v);
     }
-    // Points a reference at another component, which tells the panel when it goes.
-    template <class T>
-    void Follow(T*& field, T* v)
-    {
-        if (field)
-            field->RemoveFreeNotification(this);
-        field = v;
-        if (field)
-            field->FreeNotification(this);
-    }
     void PaintBackgroundPicture(ui::TCanvas& c, const ui::TRect& r);
     void PaintStatusBar(ui::TCanvas& c);
     void PaintStatusBarImage(ui::TCanvas& c, ui::TRect& r, bool top);

@@ -82,6 +82,17 @@ protected:
     virtual void NameChanged() {}
     // component is going away (opRemove) after a FreeNotification: drop every reference to it.
     virtual void Notification(TComponent* component, TOperation operation);
+    // Points field at another component (or none), which then tells this one by Notification
+    // when it goes.
+    template <class T>
+    void Follow(T*& field, T* component)
+    {
+        if (field)
+            field->RemoveFreeNotification(this);
+        field = component;
+        if (field)
+            field->FreeNotification(this);
+    }
 
 private:
     friend class TLoadingScope;

@@ -222,13 +222,8 @@ TWinControl* TForm::LastFocused() const
 
 void TForm::SetLastFocused(TWinControl* control)
 {
-    if (control == lastFocused_)
-        return;
-    if (lastFocused_)
-        lastFocused_->RemoveFreeNotification(this);
-    lastFocused_ = control;
-    if (lastFocused_)
-        lastFocused_->FreeNotification(this);
+    if (control != lastFocused_)
+        Follow(lastFocused_, control);
 }
 
 void TForm::Notification(TComponent* component, TOperation operation)
