@@ -2,8 +2,12 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/ExceptionHandler.h"
+#include "platform/ui/MouseCapture.h"
+#include "platform/ui/MouseInput.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QVariant>
 
 namespace ui {
@@ -15,6 +19,8 @@ const char* const ControlProperty = "ui_control";
 ControlBridge::ControlBridge(TControl* control, QWidget* widget) : control_(control), widget_(widget)
 {
     widget->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(control)));
+    // Every control hears the moves over it, not only those with a button held, as on the system.
+    widget->setMouseTracking(true);
     widget->installEventFilter(this);
 }
 
@@ -36,10 +42,38 @@ TControl* ControlBridge::ControlOf(const QWidget* w)
     return nullptr;
 }
 
+// Qt gives the moves and the release of any button held to the widget pressed. The system does so
+// only for the control holding the capture, which a left press takes: the moves of another button's
+// drag, and its release, go to the control under the pointer (a right drag from a chart's marker
+// goes on over the chart).
+bool ControlBridge::HandOnOutsideDrag(QEvent* event)
+{
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    auto* me = static_cast<QMouseEvent*>(event);
+    if (me->buttons() == Qt::NoButton && event->type() == QEvent::MouseMove)
+        return false;  // a hover move comes to the widget under the pointer anyway
+    if (GetCaptureControl() == control_ || widget_->rect().contains(me->position().toPoint()))
+        return false;
+    const QPoint global = me->globalPosition().toPoint();
+    QWidget* under = QApplication::widgetAt(global);
+    while (under && !under->isEnabled())
+        under = under->parentWidget();
+    TControl* target = under ? ControlOf(under) : nullptr;
+    if (!target || target == control_ || !target->Widget())
+        return false;
+    QMouseEvent moved(event->type(), target->Widget()->mapFromGlobal(me->globalPosition()), me->globalPosition(),
+                      me->button(), me->buttons(), me->modifiers());
+    Guarded([&] { target->Dispatch(&moved); });
+    return true;
+}
+
 bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != widget_)
+    if (watched != widget_ || MouseBarred(*widget_, *event))
         return false;
+    if (HandOnOutsideDrag(event))
+        return true;
     bool consumed = false;
     Guarded([&] { consumed = control_->Dispatch(event); });
     return consumed;

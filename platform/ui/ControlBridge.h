@@ -27,6 +27,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool HandOnOutsideDrag(QEvent* event);
+
     TControl* control_;
     QPointer<QWidget> widget_;
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/Controls.h"
 
 #include "platform/ui/ControlBridge.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/ShownCursor.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -147,8 +147,8 @@ void TControl::Attach(QWidget* widget)
 {
     bridge_ = std::make_unique<ControlBridge>(this, widget);
     // Mouse events stay with the control they happened on, as in the class library (a double
-    // click on a label is not the form's).
-    widget->setAttribute(Qt::WA_NoMousePropagation);
+    // click on a label is not the form's); a disabled one hands them to its parent.
+    widget->setAttribute(Qt::WA_NoMousePropagation, widget->isEnabled());
     widget->setContextMenuPolicy(Qt::NoContextMenu);
     FontChanged();
     ColorChanged();
@@ -520,8 +520,8 @@ bool TControl::Dispatch(QEvent* event)
             // The context menu comes with the release, after the mouse-up handling.
             if (button == mbRight && popupMenu_) {
                 popupMenu_->SetPopupComponent(this);
-                const QPoint g = QCursor::pos();
-                popupMenu_->Popup(g.x(), g.y());
+                const TPoint g = CursorPos();
+                popupMenu_->Popup(g.X, g.Y);
             }
         }
         return false;
@@ -536,6 +536,19 @@ bool TControl::Dispatch(QEvent* event)
         // The system takes the capture from a window that loses the activation.
         if (GetCaptureControl() == this)
             ReleaseCapture();
+        return false;
+    case QEvent::EnabledChange:
+        // Disabled, by itself or with a parent, the control takes no more mouse input: the mouse
+        // over it goes to its parent, and what the mouse had begun on it ends here, as the system
+        // cancels a disabled window's mouse mode.
+        Widget()->setAttribute(Qt::WA_NoMousePropagation, Widget()->isEnabled());
+        if (!Widget()->isEnabled()) {
+            if (GetCaptureControl() == this)
+                ReleaseCapture();
+            clickPending_ = false;
+            if (Widget()->underMouse())
+                MouseLeave();
+        }
         return false;
     case QEvent::Enter:
         MouseEnter();
@@ -861,7 +874,6 @@ void TCustomControl::CreateSurface()
 {
     auto* w = new QWidget;
     w->setFocusPolicy(Qt::NoFocus);
-    w->setMouseTracking(true);
     Attach(w);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/MouseFilter.h"
 
+#include "platform/ui/MouseInput.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -14,7 +16,8 @@ bool MouseFilter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched != widget_ || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
-                               && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove))
+                               && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+        || MouseBarred(*widget_, *event))
         return false;
     return FilterMouse(static_cast<QMouseEvent*>(event));
 }

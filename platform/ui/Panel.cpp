@@ -11,8 +11,6 @@ TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner)
 {
     auto* w = new QWidget;
     w->setFocusPolicy(Qt::NoFocus);
-    // Moves without a button reach the panel too, as the class library's panels get them.
-    w->setMouseTracking(true);
     Attach(w);
 }
 

@@ -10,9 +10,9 @@
 #include "tests/support/UserInput.h"
 
 #include <QAbstractItemView>
-#include <QEnterEvent>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -316,9 +316,7 @@ TEST_F(FrComboBoxTest, WheelStepsThroughTheItemsOrScrollsTheDroppedList)
     // Over the open list.
     QWidget* list = static_cast<QComboBox*>(box->Widget())->view()->viewport();
     for (const int delta : {-120, -120, 120, 120, 120}) {
-        QWheelEvent e(QPointF(2, 2), list->mapToGlobal(QPointF(2, 2)), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(list, &e);
+        test::Wheel(list, delta);
         tops.push_back(box->TopIndex());
     }
     EXPECT_EQ(tops, (std::vector<int>{3, 6, 3, 0, 0}));
@@ -460,13 +458,10 @@ protected:
     }
     void Hover(bool in)
     {
-        if (in) {
-            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-            QApplication::sendEvent(box->Widget(), &enter);
-        } else {
-            QEvent leave(QEvent::Leave);
-            QApplication::sendEvent(box->Widget(), &leave);
-        }
+        if (in)
+            test::MoveFree(box, 5, 5);
+        else
+            test::MoveOut(box);
     }
     // Inside the edit field, right of the text.
     ui::TColor Field() { return PixelAt(box, box->Width() - 22, 11); }

@@ -1,14 +1,13 @@
 #pragma once
-// A shown form to put framed and skinned controls on, with synthesized mouse input and a log of
-// the events the controls fire.
+// A shown form to put framed and skinned controls on, with mouse input through the window (as the
+// system gives it) and a log of the events the controls fire.
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "tests/support/UserInput.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QImage>
-#include <QMouseEvent>
-#include <QWheelEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -39,9 +38,7 @@ protected:
     static void Mouse(ui::TControl* c, QEvent::Type type, QPoint at, Qt::MouseButtons held,
                       Qt::MouseButton button = Qt::LeftButton)
     {
-        QWidget* w = c->Widget();
-        QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
+        test::Mouse(c, type, at.x(), at.y(), button, held);
     }
     static void Press(ui::TControl* c, QPoint at) { Mouse(c, QEvent::MouseButtonPress, at, Qt::LeftButton); }
     static void MoveTo(ui::TControl* c, QPoint at)
@@ -54,14 +51,7 @@ protected:
         Press(c, at);
         Release(c, at);
     }
-    static void Wheel(ui::TControl* c, int delta)
-    {
-        QWidget* w = c->Widget();
-        const QPointF at(2, 2);
-        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-        QApplication::sendEvent(w, &e);
-    }
+    static void Wheel(ui::TControl* c, int delta) { test::Wheel(c, delta); }
     // The control as drawn, for pixel probes: the RGB colour at (x, y) as a canvas colour.
     static ui::TColor PixelAt(ui::TControl* c, int x, int y)
     {

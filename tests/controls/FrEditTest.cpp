@@ -9,7 +9,6 @@
 #include "tests/support/UserInput.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 
 namespace {
 
@@ -32,13 +31,10 @@ protected:
     ui::TColor Left(int x) { return PixelAt(edit, x, edit->Height() / 2); }
     static void Hover(TFrEdit* e, bool in)
     {
-        if (in) {
-            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-            QApplication::sendEvent(e->Widget(), &enter);
-        } else {
-            QEvent leave(QEvent::Leave);
-            QApplication::sendEvent(e->Widget(), &leave);
-        }
+        if (in)
+            test::MoveFree(e, 5, 5);
+        else
+            test::MoveOut(e);
     }
 
     TFrEdit* edit = nullptr;

@@ -138,14 +138,8 @@ TEST_F(FrLabelTest, FlyByColourOnlyForTheMousesStay)
     auto* label = Label();
     label->Font().SetColor(ui::clBlack);
     label->SetFlyByColor(ui::clRed);
-    const auto enter = [&] {
-        QEvent e(QEvent::Enter);
-        QApplication::sendEvent(label->Widget(), &e);
-    };
-    const auto leave = [&] {
-        QEvent e(QEvent::Leave);
-        QApplication::sendEvent(label->Widget(), &e);
-    };
+    const auto enter = [&] { test::MoveFree(label, 2, 2); };
+    const auto leave = [&] { test::MoveOut(label); };
     label->SetFlyByEnabled(true);
     enter();
     EXPECT_EQ(label->Font().Color(), ui::clRed);

@@ -8,20 +8,8 @@ namespace {
 
 class FrLineTest : public FrControlFixture {
 protected:
-    // A click at a point of the form, sent where the system sends it: to the widget at that point.
-    void ClickOnForm(QPoint at)
-    {
-        QWidget* top = form->Widget();
-        QWidget* target = top->childAt(at);
-        ASSERT_NE(target, nullptr);
-        const QPoint local = target->mapFrom(top, at);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), QPointF(target->mapToGlobal(local)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), QPointF(target->mapToGlobal(local)),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &release);
-    }
+    // A click at a point of the form: the window gives it to the widget at that point.
+    void ClickOnForm(QPoint at) { test::Click(form.get(), at.x(), at.y()); }
 };
 
 TEST_F(FrLineTest, EndPointsFollowTheMarginAndTheSlope)

@@ -44,11 +44,7 @@ protected:
         r->OnClick = Log(name);
         return r;
     }
-    static void Hover(ui::TControl* c)
-    {
-        QEvent e(QEvent::Enter);
-        QApplication::sendEvent(c->Widget(), &e);
-    }
+    static void Hover(ui::TControl* c) { test::MoveFree(c, 2, 2); }
     // The glyph's pixel (x, y) as drawn, the glyph at the top left (avTop: y 2).
     static ui::TColor GlyphAt(TFrRadioButton* r, int x, int y) { return PixelAt(r, x, 2 + y); }
 };

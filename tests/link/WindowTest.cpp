@@ -3,9 +3,9 @@
 // widest line.
 #include "link/Protocol.h"
 #include "tests/support/LinkFixture.h"
+#include "tests/support/UserInput.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -78,12 +78,7 @@ TEST_F(WindowTest, TheLinkButtonsAreHotTrackButtonsThatAClickDrives)
     ASSERT_TRUE(LinkUsb());
     Form.Show();
     QApplication::setActiveWindow(Form.Widget()->window());
-    QWidget* w = Form.UnLinkBtn->Widget();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, QPointF(10, 10), QPointF(w->mapToGlobal(QPoint(10, 10))), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
+    test::Click(Form.UnLinkBtn, 10, 10);
     EXPECT_EQ(Sim.Received.back().Value, SysDisconnect);
     EXPECT_EQ(Link().LinkState, lsPresent);
 }

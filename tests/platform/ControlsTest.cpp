@@ -21,10 +21,8 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QToolTip>
-#include <QWheelEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -64,9 +62,7 @@ protected:
     static void Mouse(TControl* c, QEvent::Type type, Qt::MouseButton button, QPoint at,
                       Qt::MouseButtons held)
     {
-        QWidget* w = c->Widget();
-        QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
+        test::Mouse(c, type, at.x(), at.y(), button, held);
     }
 
     static void ClickAt(TControl* c, QPoint at, Qt::MouseButton button = Qt::LeftButton)
@@ -83,14 +79,7 @@ protected:
         QApplication::sendEvent(c->Widget(), &release);
     }
 
-    static void Wheel(TControl* c, int delta)
-    {
-        QWidget* w = c->Widget();
-        const QPointF at(2, 2);
-        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-        QApplication::sendEvent(w, &e);
-    }
+    static void Wheel(TControl* c, int delta) { test::Wheel(c, delta); }
 
     TNotifyEvent Log(const std::string& what)
     {
@@ -395,6 +384,7 @@ TEST_F(ControlsTest, WheelGoesToTheFocusedControlThenItsParents)
     // Controls without a window of their own pass it on, also where the focus is in no control.
     auto* label = new TLabel(form.get());
     label->SetParent(panel);
+    label->SetBounds(0, 100, 40, 20);  // clear of the edit, which would take the wheel over it
     auto* image = Make<TImage>(0, 220, 20, 20);
     log.clear();
     Wheel(label, 120);

@@ -4,9 +4,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MouseCapture.h"
 #include "platform/ui/Panel.h"
+#include "tests/support/UserInput.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -38,9 +38,7 @@ protected:
     }
     static void Send(TControl* c, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QMouseEvent e(type, QPointF(5, 5), QPointF(c->Widget()->mapToGlobal(QPoint(5, 5))), button, held,
-                      Qt::NoModifier);
-        QApplication::sendEvent(c->Widget(), &e);
+        test::Mouse(c, type, 5, 5, button, held);
     }
     std::unique_ptr<TForm> form;
     TPanel* a = nullptr;
@@ -57,8 +55,9 @@ TEST_F(MouseCapture, LeftPressHoldsItUntilTheLeftRelease)
     Send(a, QEvent::MouseButtonRelease, Qt::RightButton, Qt::LeftButton);
     EXPECT_EQ(GetCaptureControl(), a);
     Send(b, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(GetCaptureControl(), a) << "a release elsewhere does not end another control's capture";
-    Send(a, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(GetCaptureControl(), nullptr) << "the release over another control goes to the pressed one";
+    Send(b, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    Send(b, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(GetCaptureControl(), nullptr);
     Send(b, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(GetCaptureControl(), b) << "the second press of a double click captures too";

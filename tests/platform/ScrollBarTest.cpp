@@ -4,9 +4,9 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScrollBar.h"
+#include "tests/support/UserInput.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -67,9 +67,7 @@ protected:
     }
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons held)
     {
-        QWidget* w = bar->Widget();
-        QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
+        test::Mouse(bar, type, at.x(), at.y(), Qt::LeftButton, held);
     }
     void Click(QPoint at)
     {

@@ -1,13 +1,18 @@
 #include "tests/support/UserInput.h"
 
+#include "platform/ui/Cursor.h"
+
 #include <QApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMouseEvent>
+#include <QEnterEvent>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QPointer>
+#include <QWindow>
+#include <QtTest/qtestmouse.h>
 
 namespace test {
 
@@ -25,25 +30,42 @@ Qt::MouseButton QtButton(ui::TMouseButton button)
     }
 }
 
-void Mouse(ui::TControl* control, QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held)
+// The window-system time of the input, in ms: presses that are not meant as a double click lie
+// further apart than any double-click interval.
+int stamp = 0;
+
+QWindow* WindowOf(QWidget* w)
 {
-    QWidget* w = control->Widget();
-    const QPointF at(x, y);
-    QCursor::setPos(w->mapToGlobal(at.toPoint()));
-    QMouseEvent e(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
+    QWidget* top = w->window();
+    if (!top->windowHandle())
+        top->winId();
+    return top->windowHandle();
 }
 
-// What the application does with a press from the system (synthesized events do not get it): the
-// first widget from the pressed one up that takes the focus by click gets it.
-void FocusOnPress(QWidget* w)
+// The window the pointer is in. The system tells a window when the pointer comes in and goes out;
+// the widgets' own enter and leave follow from that and from the moves inside.
+QPointer<QWindow> pointerWindow;
+
+void LeaveWindow()
 {
-    for (; w && !w->isWindow(); w = w->parentWidget()) {
-        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
-            w->setFocus(Qt::MouseFocusReason);
-            return;
-        }
+    if (pointerWindow) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(pointerWindow.data(), &leave);
     }
+    pointerWindow = nullptr;
+}
+
+// The pointer at global, over window (at local in it).
+void PointerAt(QWindow* window, QPointF local, QPointF global)
+{
+    // Placed, not moved: the real cursor's move would reach the window as a move of its own.
+    ui::SetCursorPos({int(global.x()), int(global.y())});
+    if (pointerWindow == window)
+        return;
+    LeaveWindow();
+    pointerWindow = window;
+    QEnterEvent enter(local, local, global);
+    QApplication::sendEvent(window, &enter);
 }
 
 void SendKey(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers, const std::string& text)
@@ -57,9 +79,24 @@ void SendKey(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers, const std::
 
 } // namespace
 
+void Mouse(ui::TControl* control, QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    // The window system knows no double-click event: it is a press that comes at once.
+    if (type == QEvent::MouseButtonDblClick)
+        type = QEvent::MouseButtonPress;
+    else if (type == QEvent::MouseButtonPress)
+        stamp += 10000;
+    ++stamp;
+    QWidget* w = control->Widget();
+    const QPointF global = w->mapToGlobal(QPointF(x, y));
+    const QPointF local = w->window()->mapFromGlobal(global);
+    QWindow* window = WindowOf(w);
+    PointerAt(window, local, global);
+    qt_handleMouseEvent(window, local, global, held, button, type, Qt::NoModifier, stamp);
+}
+
 void Press(ui::TControl* control, int x, int y, ui::TMouseButton button)
 {
-    FocusOnPress(control->Widget());
     Mouse(control, QEvent::MouseButtonPress, x, y, QtButton(button), QtButton(button));
 }
 
@@ -92,7 +129,6 @@ void Click(ui::TControl* control, ui::TMouseButton button)
 void DoubleClick(ui::TControl* control, int x, int y)
 {
     Click(control, x, y);
-    FocusOnPress(control->Widget());
     Mouse(control, QEvent::MouseButtonDblClick, x, y, Qt::LeftButton, Qt::LeftButton);
     Release(control, x, y);
 }
@@ -119,13 +155,24 @@ void Type(ui::TWinControl* control, const std::string& text)
 
 void Enter(ui::TWinControl* control) { Key(control, Qt::Key_Return, Qt::NoModifier, "\r"); }
 
-void Wheel(ui::TControl* control, int delta)
+void MoveOut(ui::TControl* control)
 {
-    QWidget* w = control->Widget();
-    const QPointF at(2, 2);
-    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &e);
+    // Out of the control's window, wherever the pointer was.
+    pointerWindow = WindowOf(control->Widget());
+    LeaveWindow();
+}
+
+void Wheel(ui::TControl* control, int delta) { Wheel(control->Widget(), delta); }
+
+void Wheel(QWidget* w, int delta)
+{
+    // Where the pointer rests over the widget; the window hands it to the widget under it.
+    const QPointF global = w->mapToGlobal(QPointF(2, 2));
+    const QPointF at = w->window()->mapFromGlobal(global);
+    QWindow* window = WindowOf(w);
+    PointerAt(window, at, global);
+    QWheelEvent e(at, global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window, &e);
 }
 
 void Choose(ui::TMenuItem* item)

@@ -1,7 +1,8 @@
 #pragma once
-// Input as a user gives it, synthesized on the real controls and sent through the application
-// (so the application's focus handling runs, and the window's key preview sees every key before
-// the focused control). Positions are in the control's own coordinates.
+// Input as a user gives it. The mouse and the wheel go to the control's window, as the system
+// delivers them, so Qt's rules for disabled, covered and modal-blocked widgets apply; keys go to
+// the control through the application (the window's key preview sees every key before the focused
+// control). Positions are in the control's own coordinates.
 //
 //     test::Press(point, 5, 5);                 // the left button goes down on a control
 //     test::MoveTo(point, 140, -30);            // the button held: moves reach the pressed control,
@@ -21,11 +22,20 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 
+#include <QEvent>
+#include <QWidget>
 #include <Qt>
 
 #include <string>
 
 namespace test {
+
+// One mouse event given to the control's window as the window system gives it, at the point's place
+// in it: Qt picks the widget under the point (or the one the pressed button holds), gives the focus
+// as a click does, hands the input of a disabled widget to its parent and drops input to a window
+// that a modal one blocks. MouseButtonDblClick stands for a press that follows the last at once,
+// which the system makes a double click; every other press comes too late for one.
+void Mouse(ui::TControl* control, QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held);
 
 void Press(ui::TControl* control, int x, int y, ui::TMouseButton button = ui::mbLeft);
 // A move with button held (none for a plain move).
@@ -51,6 +61,12 @@ void Enter(ui::TWinControl* control);
 
 // The wheel over the control: +120 a notch away from the user.
 void Wheel(ui::TControl* control, int delta);
+// The same over a widget that is no control (a drop-down's open list).
+void Wheel(QWidget* widget, int delta);
+
+// The pointer leaves the control's window (a move away from the control inside the window is a
+// MoveFree over whatever lies there).
+void MoveOut(ui::TControl* control);
 
 // Chooses a menu item as the user does: its open menu closes, then the item runs, unless it is
 // disabled.

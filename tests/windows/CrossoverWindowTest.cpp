@@ -130,18 +130,26 @@ TEST_F(Crossover, AHighPassMarkerDraggedPastTheLeftEndIsPinnedAt19Hz)
     EXPECT_EQ(Xo().Chn3HPFreEdit->Text(), "19.7");
 }
 
+// A left press captures the mouse, so the marker follows a move of any size; a right drag's moves
+// reach the marker while the pointer is on it, as a mouse moved a few pixels at a time keeps it.
 TEST_F(Crossover, MarkersMoveSidewaysOnlyWithEitherButton)
 {
     ui::TImage* marker = Xo().EP5;
-    for (ui::TMouseButton button : {ui::mbLeft, ui::mbRight}) {
-        SCOPED_TRACE(button == ui::mbLeft ? "left" : "right");
-        const int top = marker->Top(), x = CentreX(marker) + 40, y = CentreY(marker) + 50;
+    const struct {
+        ui::TMouseButton button;
+        int step, dy;
+    } cases[] = {{ui::mbLeft, 40, 50}, {ui::mbRight, 2, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button == ui::mbLeft ? "left" : "right");
+        const int top = marker->Top(), x0 = CentreX(marker), y0 = CentreY(marker);
+        const int x = x0 + 40, y = y0 + c.dy;
         const size_t mark = Mark();
-        PressMarker(marker, button);
-        MoveMarkerTo(marker, x, y, button);
+        PressMarker(marker, c.button);
+        for (int dx = c.step; dx <= 40; dx += c.step)
+            MoveMarkerTo(marker, x0 + dx, y0 + c.dy * dx / 40, c.button);
         EXPECT_EQ(marker->Top(), top);
         EXPECT_EQ(CentreX(marker), x);
-        ReleaseMarkerAt(marker, x, y, button);
+        ReleaseMarkerAt(marker, x, y, c.button);
         EXPECT_EQ(SentSince(mark), (Writes{{HpFreqCode, FreqIndex(std::nearbyint(XToFreq(x)))}}));
     }
 }
@@ -150,6 +158,10 @@ TEST_F(Crossover, MarkersMoveSidewaysOnlyWithEitherButton)
 // the chart must come out as a full redraw of the same state draws it.
 TEST_F(Crossover, ADraggedChartEqualsAFullRedrawPixelForPixel)
 {
+    // Its marker away from the other outputs' at the same frequency, which would cover it.
+    test::Click(Xo().Chn3HPFreEdit);
+    Retype(Xo().Chn3HPFreEdit, "200");
+    test::Enter(Xo().Chn3HPFreEdit);
     for (const char* box : {"Chn1LimitSW", "CheckBox4", "CheckBox6"})  // outputs 1, 5 and 7 shown, 7 current
         test::Click(app.Find("Form2", box));
     ui::TImage* marker = Xo().EP5;

@@ -566,12 +566,15 @@ TEST_F(EqualiserMarkers, ARightDragSidewaysStepsTheQOncePerThreePixelsAndMovesNo
     EXPECT_EQ(Marker()->Left(), left);
     EXPECT_EQ(Marker()->Top(), top);
     EXPECT_EQ(Eq().ChnQEdit4->Text(), "1.80");
-    ReleaseMarkerAt(Marker(), x0 + 10, y0, ui::mbRight);
-    EXPECT_EQ(ControlTables().ActiveEdit, Eq().ChnGainEdit4);
-    // The press selects the Q edit, so the frequency edit is left; the release selects the gain edit.
+    // Past the marker's edge the right button's moves and release are the chart's (only a left
+    // press captures the mouse); the chart's release selects the Q edit.
+    ReleaseMarkerAt(Marker(), x0 + 10, y0 + 10, ui::mbRight);
+    EXPECT_EQ(ControlTables().ActiveEdit, Eq().ChnQEdit4);
+    // The press selects the Q edit, so the frequency edit is left.
     EXPECT_EQ(SentSince(mark), (Writes{{FreqCode, 125}, {QCode, 33}, {QCode, 34}, {QCode, 35}}));
 
-    // One move of 10 pixels steps once; a 2-pixel jitter steps nothing; leftwards steps down.
+    // One move of 10 pixels steps once; a 2-pixel jitter steps nothing; leftwards steps down; a
+    // release on the marker selects the gain edit.
     mark = Mark();
     PressMarker(Marker(), ui::mbRight);
     MoveMarkerTo(Marker(), x0 + 10, y0, ui::mbRight);
@@ -582,7 +585,8 @@ TEST_F(EqualiserMarkers, ARightDragSidewaysStepsTheQOncePerThreePixelsAndMovesNo
     app.Advance(30);
     MoveMarkerTo(Marker(), x0 + 7, y0, ui::mbRight);
     ReleaseMarkerAt(Marker(), x0 + 7, y0, ui::mbRight);
-    EXPECT_EQ(SentSince(mark), (Writes{{GainCode, 300}, {QCode, 36}, {QCode, 35}}));
+    EXPECT_EQ(ControlTables().ActiveEdit, Eq().ChnGainEdit4);
+    EXPECT_EQ(SentSince(mark), (Writes{{QCode, 36}, {QCode, 35}}));
 }
 
 TEST_F(EqualiserMarkers, AMarkerPressAppliesTheTextTypedInAnotherEditFirst)
@@ -628,9 +632,9 @@ TEST_F(EqualiserMarkers, ADraggedValueIsSentOnTheNextApplyTick)
     for (bool busy : {false, true}) {
         SCOPED_TRACE(busy ? "behind a write in flight" : "link idle");
         const size_t mark = Mark();
-        PressMarker(Marker());
         if (busy)
             test::Click(Eq().ChnModeBtn9);
+        PressMarker(Marker());
         MoveMarkerTo(Marker(), CentreX(Marker()) + (busy ? -40 : 40), CentreY(Marker()));
         const int64_t moved = app.Clock.Now();
         const int wanted = FreqIndex(std::nearbyint(XToFreq(CentreX(Marker()))));

@@ -71,8 +71,10 @@ TEST(GainFaders, ADragLinkedToTheProcessorShowsAndSendsEveryChangeOnce)
     const ui::TRect thumb = fader->GetThumbRect();
     const int x = 21, y = (thumb.Top + thumb.Bottom) / 2;
     test::Press(fader, x, y);
+    // Toward -10 dB, up or down from where the processor left it; released where the last move was.
     const int target = y - (300 - fader->Position()) * 137 / 550;
-    for (int at = y - 1; at >= target; --at) {
+    const int step = target < y ? -1 : 1;
+    for (int at = y + step; at != target + step; at += step) {
         test::MoveTo(fader, x, at);
         seen();
     }

@@ -8,7 +8,7 @@
 #include "tests/support/UserInput.h"
 #include "tests/windows/FrControlFixture.h"
 
-#include <QEnterEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 
 #include <cstdlib>
@@ -167,9 +167,8 @@ TEST_F(GlassButtonTest, HoverInVirtualTime)
     b->OnMouseLeave = Log("leave");
     QApplication::processEvents();
     auto enter = [&] {
+        test::MoveFree(b, 5, 5);
         ui::SetCursorPos(b->ClientToScreen({5, 5}));
-        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(b->Widget()->mapToGlobal(QPoint(5, 5))));
-        QApplication::sendEvent(b->Widget(), &e);
     };
     enter();
     const int paints = b->paints;
@@ -188,8 +187,7 @@ TEST_F(GlassButtonTest, HoverInVirtualTime)
     EXPECT_GT(b->paints, paints);  // the tick invalidated
     EXPECT_EQ(log.front(), "enter");
     enter();
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(b->Widget(), &leave);
+    test::MoveOut(b);
     EXPECT_FALSE(b->HoverTimer().Enabled());
     EXPECT_EQ(log.back(), "leave");
     b->SetEnabled(false);

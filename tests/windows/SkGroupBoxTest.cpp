@@ -145,7 +145,7 @@ TEST_F(GroupBoxTest, CheckBoxCyclesAppliesAndDraws)
     box->CheckBox().SetState(cbUnchecked);
     EXPECT_EQ(glyphAt(6, 6), ui::clWhite);
     EXPECT_EQ(glyphAt(0, 12), ui::clWhite);  // the key colour is transparent
-    MoveTo(box, in);  // hot
+    test::MoveFree(box, in.x(), in.y());  // hot
     EXPECT_TRUE(box->CheckBox().Hot());
     EXPECT_EQ(glyphAt(6, 6), ui::RGB(229, 241, 251));
     Press(box, in);

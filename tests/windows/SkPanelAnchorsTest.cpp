@@ -67,11 +67,7 @@ protected:
         close();
         return lines;
     }
-    static void Leave(ui::TControl* c)
-    {
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(c->Widget(), &leave);
-    }
+    static void Leave(ui::TControl* c) { test::MoveOut(c); }
     std::vector<std::string> opened;
 };
 

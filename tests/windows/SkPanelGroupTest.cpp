@@ -219,10 +219,11 @@ TEST_F(SkPanelGroupTest, APanelMovedByItsCaptionTakesItsPlaceInTheOrderAtTheRele
     g->ArrangeControls();
     p[0]->Caption().SetVisible(true);
     p[0]->SetCanMove(true);
+    const QPoint press = p[0]->Widget()->mapToGlobal(QPoint(5, 5));
     Press(p[0], {5, 5});
     MoveTo(p[0], {5, 105});
     EXPECT_EQ(p[0]->Top(), 108);  // where the mouse takes it, until the release
-    Release(p[0], {5, 105});
+    Release(p[0], p[0]->Widget()->mapFromGlobal(press + QPoint(0, 100)));
     EXPECT_EQ(Tops(p), (std::vector<int>{96, 8, 154}));
 }
 

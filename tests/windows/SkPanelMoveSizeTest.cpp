@@ -172,10 +172,10 @@ TEST_F(SkPanelMoveSize, HotButtonsTakeTheirHoverColours)
     EXPECT_EQ(PixelAt(p, close.x(), close.y()), ui::clWhite);
     EXPECT_EQ(PixelAt(p, minMax.x(), minMax.y()), ui::clWhite);
     p->Caption().SetMinMaxButtonHoverColor(ui::clLime);
+    Hover(p, close);
     Hover(p, minMax);
     EXPECT_EQ(PixelAt(p, minMax.x(), minMax.y()), ui::clLime);
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(p->Widget(), &leave);
+    test::MoveOut(p);
     EXPECT_EQ(PixelAt(p, minMax.x(), minMax.y()), ui::clWhite);
 }
 

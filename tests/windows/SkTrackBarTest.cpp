@@ -405,7 +405,7 @@ TEST_F(TrackBar, EndButtonsLightUpUnderTheMouseAndWhilePressed)
     bar->Buttons().SetDown({ui::clBlue, ui::clBlue, ui::clBlue, ui::clBlue, ui::clBlue});
     const QPoint face(5, 5), away(75, 5);
     EXPECT_EQ(PixelAt(bar, face.x(), face.y()), ui::clRed);
-    MoveTo(bar, face);
+    test::MoveFree(bar, face.x(), face.y());
     EXPECT_EQ(PixelAt(bar, face.x(), face.y()), ui::clLime);
     Press(bar, face);
     EXPECT_EQ(PixelAt(bar, face.x(), face.y()), ui::clBlue);
