@@ -3,7 +3,9 @@
 // handling (the hit test, the enter or exit and the repaint), against the 20 ms tick; the
 // 100 000-character text (aim: under 100 ms, linear); hostile texts of 32 to 256 KB of one pattern
 // each (a long face name, a long href, many tags, many entities), whose time must double with the
-// text; one collapse step's painting. Times are the window thread's CPU time.
+// text; texts of 32 to 256 KB naming a new picture in every tag (web addresses, missing files),
+// drawn again with their pictures cached, whose time must double with the text too; one collapse
+// step's painting. Times are the window thread's CPU time.
 //
 //     scripts/bench markup
 #include <QApplication>
@@ -15,6 +17,7 @@
 
 #include "bench/Timing.h"
 #include "controls/skinned/MarkupDraw.h"
+#include "controls/skinned/PictureContainer.h"
 #include "controls/skinned/SkPanel.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Bitmap.h"
@@ -38,6 +41,15 @@ std::string Repeat(const std::string& piece, size_t length)
     std::string s;
     while (s.size() < length)
         s += piece;
+    return s;
+}
+
+// Tags naming picture 0, 1, 2 ... up to the length: head + number + tail each.
+std::string Numbered(const std::string& head, const std::string& tail, size_t length)
+{
+    std::string s;
+    for (size_t i = 0; s.size() < length; ++i)
+        s += head + std::to_string(i) + tail;
     return s;
 }
 
@@ -140,6 +152,31 @@ int main(int argc, char** argv)
         for (size_t kb = 32; kb <= 256; kb *= 2) {
             longText.Text = make(kb * 1024);
             const double ms = MedianMs([&](int) { MarkupDrawEx(surface.Canvas(), longText, out); }, 3);
+            std::printf("  %3zu KB %8.2f ms", kb, ms);
+            if (previous > 0)
+                std::printf(" (x%.2f)", ms / previous);
+            previous = ms;
+        }
+        std::printf("\n");
+    }
+
+    // Every tag a new picture, the cache filled by a first paint as a panel's is: each later
+    // paint looks every picture up once.
+    const std::pair<const char*, std::function<std::string(size_t)>> sources[] = {
+        {"web pictures", [](size_t n) { return Numbered("<IMG src=\"http://h/", "\">", n); }},
+        {"missing files", [](size_t n) { return Numbered("<IMG src=\"FILE:///nonexistent/", "\">", n); }},
+    };
+    for (const auto& [name, make] : sources) {
+        std::printf("%-13s drawn:   ", name);
+        double previous = 0;
+        for (size_t kb = 32; kb <= 256; kb *= 2) {
+            TMarkupPictureCache cache;
+            TMarkupParams pictures = longText;
+            pictures.Text = make(kb * 1024);
+            pictures.CheckHeight = false;
+            pictures.PictureCache = &cache;
+            MarkupDrawEx(surface.Canvas(), pictures, out);
+            const double ms = MedianMs([&](int) { MarkupDrawEx(surface.Canvas(), pictures, out); }, 5);
             std::printf("  %3zu KB %8.2f ms", kb, ms);
             if (previous > 0)
                 std::printf(" (x%.2f)", ms / previous);

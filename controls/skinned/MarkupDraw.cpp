@@ -348,6 +348,7 @@ private:
     const TMarkupParams& p_;
     TMarkupResult& out_;
     std::string text_;
+    size_t textEnd_ = 0;  // the laid-out text's end: trailing blanks are left out
     NextOf lt_, space_;
     unsigned flags_ = TextFlags;
     bool rtl_ = false;
@@ -435,10 +436,10 @@ bool Renderer::Run()
     bool result = false;
     TRect r = p_.R;
     size_t pos = 0;
-    size_t end = text_.size();
-    while (end > 0 && IsBlank(text_[end - 1]))
-        --end;
-    while (pos < end && !textEnds_) {
+    textEnd_ = text_.size();
+    while (textEnd_ > 0 && IsBlank(text_[textEnd_ - 1]))
+        --textEnd_;
+    while (pos < textEnd_ && !textEnds_) {
         // The measuring pass decides what the line holds.
         c_.Font().Assign(font1_);
         link_.sub = link_.sup = false;
@@ -446,14 +447,14 @@ bool Renderer::Run()
         hgh_ = GhHeight();
         lineHeight_ = hgh_;
         descent_ = ascent_ = baseline_ = 0;
-        while (pos < end && IsBlank(text_[pos]))
+        while (pos < textEnd_ && IsBlank(text_[pos]))
             ++pos;
-        if (pos >= end)
+        if (pos >= textEnd_)
             break;
         const int counter = counter_, level = listLevel_, pictures = pictures_;
         newOffset_ = carriedOffset_;
         int width = 0;
-        const size_t consumed = Line(pos, end, r, false, true, width);
+        const size_t consumed = Line(pos, textEnd_, r, false, true, width);
         font1_.Assign(c_.Font());
         if (!p_.CheckHeight)
             link_ = saved;  // the second pass goes over the same line from the same state
@@ -573,13 +574,15 @@ size_t Renderer::Line(size_t begin, size_t end, const TRect& lineRect, bool draw
         }
         if (pos >= end || text_[pos] != '<')
             continue;
-        if (end - pos < 3) {  // "<" and fewer than two characters: the text ends here
+        // Both ends are the text's, not the line's: the part a second pass goes over may end
+        // just after a short tag such as "<>".
+        if (textEnd_ - pos < 3) {  // "<" and fewer than two characters: the text ends here
             pos = end;
             textEnds_ = true;
             break;
         }
         const size_t gt = text_.find('>', pos + 1);
-        if (gt == std::string::npos || gt >= end) {  // a tag without its ">" swallows the rest
+        if (gt == std::string::npos || gt >= textEnd_) {  // a tag without its ">" swallows the rest
             pos = end;
             textEnds_ = true;
             break;

@@ -84,9 +84,8 @@ TMarkupPicture* CachedPicture(TMarkupPictureCache& cache, const std::string& url
 {
     if (TMarkupPicture* found = cache.FindPicture(url))
         return found;
-    for (int i = 0; i < cache.Count(); ++i)
-        if (cache.Items(i)->WaitingURL() == url)
-            return cache.Items(i);
+    if (TMarkupPicture* waiting = cache.FindWaiting(url))
+        return waiting;
     cache.AddPicture()->LoadFromURL(url);
     return cache.FindPicture(url);
 }

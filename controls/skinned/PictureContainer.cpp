@@ -36,7 +36,7 @@ void TMarkupPicture::Assign(ui::TPersistent* source)
     }
     stretch_ = other->stretch_;
     frame_ = other->frame_;
-    id_ = other->id_;
+    SetSource(other->id_, waitingUrl_);
     TakeAndDecode(other->Bytes());
     Changed();
 }
@@ -121,20 +121,28 @@ void TMarkupPicture::TakeAndDecode(ui::TBytes bytes)
 void TMarkupPicture::LoadFromURL(const std::string& url)
 {
     if (StartsWithNoCase(url, "RES://")) {
-        id_ = url;
+        SetSource(url, waitingUrl_);
         if (url.size() > 6)
             LoadFromResourceName(url.substr(6));
     } else if (StartsWithNoCase(url, "FILE://")) {
-        id_ = url;
+        SetSource(url, waitingUrl_);
         if (url.size() > 7)
             LoadFromFile(url.substr(7));
     } else if (!asyncLoading_) {
-        waitingUrl_ = id_ = url;
+        SetSource(url, url);
     } else if (!downloading_) {
         // No download is made: the picture stays empty and waits for good.
-        waitingUrl_ = url;
+        SetSource(id_, url);
         downloading_ = true;
     }
+}
+
+void TMarkupPicture::SetSource(std::string id, std::string waitingUrl)
+{
+    std::swap(id_, id);
+    std::swap(waitingUrl_, waitingUrl);
+    if (cache_)
+        cache_->SourceChanged(*this, id, waitingUrl);
 }
 
 void TMarkupPicture::LoadFromResourceName(const std::string& name)
@@ -150,15 +158,43 @@ void TMarkupPicture::LoadFromResourceName(const std::string& name)
 TMarkupPicture* TMarkupPictureCache::AddPicture()
 {
     items_.push_back(std::make_unique<TMarkupPicture>());
-    return items_.back().get();
+    TMarkupPicture* picture = items_.back().get();
+    picture->cache_ = this;
+    picture->slot_ = items_.size() - 1;
+    byId_[picture->id_].insert(picture->slot_);
+    byWaiting_[picture->waitingUrl_].insert(picture->slot_);
+    return picture;
 }
 
-TMarkupPicture* TMarkupPictureCache::FindPicture(const std::string& id) const
+void TMarkupPictureCache::ClearPictures()
 {
-    for (const auto& picture : items_)
-        if (picture->ID() == id)
-            return picture.get();
-    return nullptr;
+    items_.clear();
+    byId_.clear();
+    byWaiting_.clear();
+}
+
+TMarkupPicture* TMarkupPictureCache::First(const TIndex& index, const std::string& key) const
+{
+    const auto at = index.find(key);
+    return at == index.end() ? nullptr : items_[*at->second.begin()].get();
+}
+
+void TMarkupPictureCache::Rekey(TIndex& index, size_t slot, const std::string& from, const std::string& to)
+{
+    if (from == to)
+        return;
+    const auto old = index.find(from);
+    old->second.erase(slot);
+    if (old->second.empty())
+        index.erase(old);
+    index[to].insert(slot);
+}
+
+void TMarkupPictureCache::SourceChanged(const TMarkupPicture& picture, const std::string& oldId,
+                                        const std::string& oldWaiting)
+{
+    Rekey(byId_, picture.slot_, oldId, picture.id_);
+    Rekey(byWaiting_, picture.slot_, oldWaiting, picture.waitingUrl_);
 }
 
 TMarkupPicture* TMarkupPictureCache::Items(int index) const

@@ -13,11 +13,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 using TDownLoadProgressEvent = std::function<void(ui::TObject* Sender, uint32_t Size, uint32_t TotalSize)>;
 using TDownLoadErrorEvent = std::function<void(ui::TObject* Sender, const std::string& Error)>;
+
+class TMarkupPictureCache;
 
 class TMarkupPicture : public TDecodedPicture {
 public:
@@ -67,6 +71,12 @@ protected:
     void TakeAndDecode(ui::TBytes bytes) override;
 
 private:
+    friend class TMarkupPictureCache;
+    // Sets the ID and the waiting address, and tells the cache that holds the picture.
+    void SetSource(std::string id, std::string waitingUrl);
+
+    TMarkupPictureCache* cache_ = nullptr;  // the cache that holds it, at place slot_
+    size_t slot_ = 0;
     std::string waitingUrl_;
     std::string id_;
     bool asyncLoading_ = true;
@@ -78,7 +88,9 @@ private:
     bool stretch_ = false;
 };
 
-// Owns its pictures.
+// Owns its pictures, in the order they were added. A picture is found by its source in one step,
+// however many the cache holds: a text naming thousands of pictures is drawn in time linear in
+// its length.
 class TMarkupPictureCache {
 public:
     TMarkupPictureCache() = default;
@@ -88,13 +100,24 @@ public:
     // A new empty picture, appended.
     TMarkupPicture* AddPicture();
     // The first picture whose ID is exactly id, or nullptr.
-    TMarkupPicture* FindPicture(const std::string& id) const;
+    TMarkupPicture* FindPicture(const std::string& id) const { return First(byId_, id); }
+    // The first picture waiting for the web address url, or nullptr.
+    TMarkupPicture* FindWaiting(const std::string& url) const { return First(byWaiting_, url); }
     int Count() const { return static_cast<int>(items_.size()); }
     TMarkupPicture* Items(int index) const;  // nullptr outside the range
-    void ClearPictures() { items_.clear(); }
+    void ClearPictures();
 
 private:
+    friend class TMarkupPicture;
+    // The places of the pictures under each key, in list order.
+    using TIndex = std::unordered_map<std::string, std::set<size_t>>;
+    TMarkupPicture* First(const TIndex& index, const std::string& key) const;
+    static void Rekey(TIndex& index, size_t slot, const std::string& from, const std::string& to);
+    // A held picture's ID or waiting address changed from these.
+    void SourceChanged(const TMarkupPicture& picture, const std::string& oldId, const std::string& oldWaiting);
+
     std::vector<std::unique_ptr<TMarkupPicture>> items_;
+    TIndex byId_, byWaiting_;
 };
 
 class TPictureItem : public ui::TCollectionItem {

@@ -372,6 +372,52 @@ protected:
     TMarkupPictureCache cache;
 };
 
+// Texts whose drawing and hit test must go as far as their measuring: the measured height, the
+// drawn height and the hit-tested height are one, the last line is drawn, and the point given
+// (on the last line) finds its hyperlink or none. An empty tag "<>" is a tag like any other, also
+// when it is the last thing a line takes.
+TEST_F(MarkupPictures, MeasuringDrawingAndHitTestingGoEqually)
+{
+    const std::string setGain = "Set the gain to a value <> 0 dB to unmute the output; the meters then show the "
+                                "<A href=\"mute\">signal</A> again.";
+    struct Case {
+        std::string text;
+        Tweak tweak;
+        int height;
+        std::string lastRun;
+        std::string href;  // under the point
+    } cases[] = {
+        {"aaaa bbbb<>cccc dddd eeee ffff", Width(40), 78, "0,65:ffff", ""},
+        {setGain, Both(Width(150), HitAt(60, 44)), 52, "96,39:again.", "mute"},  // the link on line 4
+        {"aaaa<>b<BR>cc", Width(30), 39, "0,26:cc", ""},
+        {"aaaa<><IMG src=\"SSYS:x\">bb", Both(NoWrap, Width(30)), 29, "16,16:bb", ""},
+        {"<UL><LI>one<><LI>two</UL>", {}, 39, "12,26:two", ""},
+        {"ab<><BR>cd", {}, 26, "0,13:cd", ""},
+        {"a<>", {}, 13, "0,0:a", ""},
+        {"<>", {}, 13, "", ""},
+        {"aaaa bbbb<x", Width(40), 26, "0,13:bbbb", ""},  // a "<" and one character do end the text
+    };
+    for (const Case& c : cases) {
+        const Tweak tall = [&](TMarkupParams& p) {
+            Sources()(p);
+            if (c.tweak)
+                c.tweak(p);
+            p.R.Bottom = 1000;
+        };
+        Rendered measured, drawn, hitTested;
+        Render(measured, Params(c.text, Both(tall, [](TMarkupParams& p) { p.CheckHeight = true; })));
+        Render(drawn, Params(c.text, Both(tall, [](TMarkupParams& p) { p.CheckHotSpot = false; })));
+        Render(hitTested, Params(c.text, Both(tall, [](TMarkupParams& p) { p.CheckHotSpot = true; })));
+        EXPECT_EQ(measured.out.YSize, c.height) << c.text;
+        EXPECT_EQ(drawn.out.YSize, c.height) << c.text;
+        EXPECT_EQ(hitTested.out.YSize, c.height) << c.text;
+        const std::string runs = drawn.canvas.Runs();
+        EXPECT_EQ(runs.substr(runs.rfind('|') == std::string::npos ? 0 : runs.rfind('|') + 2), c.lastRun) << c.text;
+        EXPECT_EQ(hitTested.hit, !c.href.empty()) << c.text;
+        EXPECT_EQ(hitTested.out.AnchorVal, c.href) << c.text;
+    }
+}
+
 TEST_F(MarkupPictures, EverySourceTakesItsRoomOrNone)
 {
     struct Case {
@@ -526,8 +572,9 @@ TEST(MarkupDraw, LeavesTheCanvasAsItFoundIt)
 }
 
 // Random mark-up from a small grammar, pictures of every source included, and random and truncated
-// bytes: every call returns, the canvas is left as found, measuring gives the drawing's height,
-// each drawn hyperlink run is hit where it is drawn, and MarkupStrip removes exactly the tags.
+// bytes: every call returns, the canvas is left as found, measuring gives the drawing's height (and
+// the hit test's, for the bytes), each drawn hyperlink run is hit where it is drawn, and MarkupStrip
+// removes exactly the tags.
 TEST_F(MarkupPictures, RandomMarkupKeepsItsPromises)
 {
     std::mt19937 rng(18);
@@ -537,7 +584,7 @@ TEST_F(MarkupPictures, RandomMarkupKeepsItsPromises)
                             "<R a=\"3\">", "</R>", "&amp;", "&lt;", "é", "<HI>", "</HI>",
                             "<IMG src=\"IDX:1\">", "<IMG src=\"IDX:9\">", "<IMG src=\"pic\" align=\"middle\">",
                             "<IMG src=\"pic\" width=\"12\" height=\"30\" wrap>", "<IMG src=\"SSYS:x\" align=\"top\">",
-                            "<IMG src=\"http://example.invalid/p.png\">", "<IMG src=\"RES://SKGRPU\">"};
+                            "<IMG src=\"http://example.invalid/p.png\">", "<IMG src=\"RES://SKGRPU\">", "<>"};
     auto pick = [&](int n) { return int(rng() % unsigned(n)); };
     for (int round = 0; round < 300; ++round) {
         std::string text;
@@ -609,6 +656,21 @@ TEST_F(MarkupPictures, RandomMarkupKeepsItsPromises)
                }));
         Render(r, Params(bytes.substr(0, bytes.size() / 2), HitAt(pick(200), pick(100))));
         EXPECT_EQ(r.canvas.font.Orientation(), 0);
+        // However broken, what is measured is what is drawn and hit-tested.
+        const int width = 20 + pick(200);
+        int heights[3];
+        for (int pass = 0; pass < 3; ++pass) {
+            Rendered one;
+            Render(one, Params(bytes, [&](TMarkupParams& p) {
+                       Sources()(p);
+                       p.R = ui::Rect(0, 0, width, 100000);
+                       p.CheckHeight = pass == 0;
+                       p.CheckHotSpot = pass == 2;
+                   }));
+            heights[pass] = one.out.YSize;
+        }
+        EXPECT_EQ(heights[1], heights[0]) << bytes;
+        EXPECT_EQ(heights[2], heights[0]) << bytes;
         MarkupStrip(bytes);
     }
 }

@@ -454,6 +454,57 @@ TEST_F(SkPicturesTest, MarkupPictureLoadsFromSourcesAndCaches)
     EXPECT_EQ(copy.FindPicture("logo")->Width(), 13);
 }
 
+// The cache finds the first picture of a source in list order, whatever changed a source after
+// the picture was added: a load under another source, an Assign that brings another's ID, a web
+// address it waits for; nothing once cleared.
+TEST_F(SkPicturesTest, TheCacheFindsTheFirstPictureOfASourceAfterEveryChange)
+{
+    TMarkupPictureCache cache;
+    TMarkupPicture* a = cache.AddPicture();
+    TMarkupPicture* b = cache.AddPicture();
+    TMarkupPicture* c = cache.AddPicture();
+    EXPECT_EQ(cache.FindPicture(""), a);
+    a->LoadFromURL("RES://NOSUCH1");
+    b->LoadFromURL("RES://NOSUCH1");
+    c->LoadFromURL("RES://NOSUCH2");
+    EXPECT_EQ(cache.FindPicture("RES://NOSUCH1"), a);
+    EXPECT_EQ(cache.FindPicture(""), nullptr);
+    a->LoadFromURL("RES://NOSUCH3");  // b is now the first of NOSUCH1
+    EXPECT_EQ(cache.FindPicture("RES://NOSUCH1"), b);
+    EXPECT_EQ(cache.FindPicture("RES://NOSUCH3"), a);
+    b->LoadFromURL("RES://NOSUCH2");  // and before c in NOSUCH2
+    EXPECT_EQ(cache.FindPicture("RES://NOSUCH1"), nullptr);
+    EXPECT_EQ(cache.FindPicture("RES://NOSUCH2"), b);
+
+    TMarkupPicture grip;
+    grip.LoadFromURL("RES://SKGRPU");
+    c->Assign(&grip);
+    EXPECT_EQ(cache.FindPicture("RES://SKGRPU"), c);
+    b->Assign(&grip);
+    EXPECT_EQ(cache.FindPicture("RES://SKGRPU"), b);
+    EXPECT_EQ(cache.FindPicture("RES://NOSUCH2"), nullptr);
+
+    const std::string url = "http://example.invalid/a.png";
+    TMarkupPicture* web = cache.AddPicture();
+    web->LoadFromURL(url);
+    EXPECT_EQ(cache.FindWaiting(url), web);
+    EXPECT_EQ(cache.FindPicture(url), nullptr);
+    TMarkupPicture* sync = cache.AddPicture();
+    sync->SetAsyncLoading(false);
+    sync->LoadFromURL(url);
+    EXPECT_EQ(cache.FindPicture(url), sync);
+    EXPECT_EQ(cache.FindWaiting(url), web);
+    EXPECT_EQ(cache.Count(), 5);
+
+    cache.ClearPictures();
+    EXPECT_EQ(cache.FindPicture("RES://SKGRPU"), nullptr);
+    EXPECT_EQ(cache.FindWaiting(url), nullptr);
+    TMarkupPicture* again = cache.AddPicture();
+    again->LoadFromURL("RES://NOSUCH1");
+    EXPECT_EQ(cache.FindPicture("RES://NOSUCH1"), again);
+    EXPECT_EQ(cache.Items(0), again);
+}
+
 TEST_F(SkPicturesTest, MarkupPictureAssignCopiesItsOwnClassOnly)
 {
     TMarkupPicture source, picture;
