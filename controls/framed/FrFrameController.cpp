@@ -1,5 +1,7 @@
 #include "controls/framed/FrFrameController.h"
 
+#include "controls/framed/FrRegIniFile.h"
+
 #include <algorithm>
 
 TFrFrameController::TFrFrameController(ui::TComponent* owner) : ui::TComponent(owner) {}
@@ -104,4 +106,16 @@ void TFrFrameController::SetFrameHotTrack(bool v)
             frameSides_ = AllSides;
     }
     NotifyControls(fcpFrameHotTrack);
+}
+
+void TFrFrameController::SetRegIniFile(TFrRegIniFile* v)
+{
+    Follow(regIniFile_, v);
+}
+
+void TFrFrameController::Notification(ui::TComponent* component, ui::TOperation operation)
+{
+    ui::TComponent::Notification(component, operation);
+    if (operation == ui::opRemove && component == regIniFile_)
+        regIniFile_ = nullptr;
 }

@@ -106,7 +106,11 @@ public:
     bool ParentColor() const { return parentColor_; }
     void SetParentColor(bool v);
     TFrRegIniFile* RegIniFile() const { return regIniFile_; }
-    void SetRegIniFile(TFrRegIniFile* v) { regIniFile_ = v; }
+    // The store tells the controller when it goes, which then forgets it.
+    void SetRegIniFile(TFrRegIniFile* v);
+
+protected:
+    void Notification(ui::TComponent* component, ui::TOperation operation) override;
 
 private:
     template <class T>

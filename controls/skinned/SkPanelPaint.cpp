@@ -238,11 +238,12 @@ void TCustomSkPanel::PaintStatusBar(ui::TCanvas& c)
 }
 
 // The bar's image from Images, before the text, which it pushes right (at the bottom) or up
-// (standing at the right). An index the list does not hold draws nothing and takes no room.
+// (standing at the right). An index past the list's end draws nothing (the list's Draw skips it)
+// but still takes the room, so the text stands where it does when the image is there.
 void TCustomSkPanel::PaintStatusBarImage(ui::TCanvas& c, ui::TRect& r, bool top)
 {
     const int index = statusBar_->ImageIndex();
-    if (!images_ || index < 0 || index >= images_->Count())
+    if (!images_ || index < 0)
         return;
     const int w = images_->Width(), h = images_->Height();
     if (top) {

@@ -60,10 +60,11 @@ public:
         List()->setCurrentRow(index);
     }
 
-    void Flush() const
+    // Puts the waiting items and choice into the widget; says whether there were any.
+    bool Flush() const
     {
         if (waiting_.empty() && !waitingIndex_)
-            return;
+            return false;
         const QSignalBlocker quiet(List());
         if (!waiting_.empty()) {
             QStringList items;
@@ -77,6 +78,7 @@ public:
             List()->setCurrentRow(*waitingIndex_);
             waitingIndex_.reset();
         }
+        return true;
     }
 
 protected:
@@ -138,7 +140,12 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner)
     SetColor(clWindow);
     Attach(list);
     auto items = std::make_unique<ListItems>(this);
-    list->BeforeSeen = [flush = items.get()] { flush->Flush(); };
+    // The view lays out new items only later, from the event loop: a paint that has just put
+    // them in (a hidden list drawn into a picture) lays them out itself, or draws none of them.
+    list->BeforeSeen = [flush = items.get(), list] {
+        if (flush->Flush())
+            list->doItemsLayout();
+    };
     items_ = std::move(items);
 }
 

@@ -1,11 +1,13 @@
 #include "controls/framed/FrBlinkingList.h"
 #include "controls/framed/FrFrameController.h"
+#include "controls/framed/FrRegIniFile.h"
 #include "controls/framed/FrSystem.h"
 #include "platform/ui/SystemVersion.h"
 #include "platform/ui/Timer.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,26 @@ TEST(FrFrameControllerTest, AfterLoadingEveryControlHearsEverySetting)
     EXPECT_EQ(colours.heard, (std::vector{fcpColor, fcpFrameSides}));
     EXPECT_EQ(fc.FrameSides(), SideBit(sdLeft));
     EXPECT_TRUE(fc.FrameVisible());
+}
+
+TEST(FrFrameControllerTest, ForgetsItsSettingsStoreWhenTheStoreGoes)
+{
+    TFrFrameController fc;
+    auto first = std::make_unique<TFrRegIniFile>();
+    auto second = std::make_unique<TFrRegIniFile>();
+    fc.SetRegIniFile(first.get());
+    fc.SetRegIniFile(second.get());
+    first.reset();  // no longer its store: the new one stays
+    EXPECT_EQ(fc.RegIniFile(), second.get());
+    second.reset();
+    EXPECT_EQ(fc.RegIniFile(), nullptr);
+
+    // A store that outlives its controller does not tell the freed controller when it goes.
+    TFrRegIniFile lasting;
+    {
+        TFrFrameController shortLived;
+        shortLived.SetRegIniFile(&lasting);
+    }
 }
 
 TEST(FrSystemTest, VersionTestsOverEveryRelease)

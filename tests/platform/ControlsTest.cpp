@@ -581,6 +581,20 @@ TEST_F(ControlsTest, HiddenMemoDrawnShowsItsWaitingLines)
     EXPECT_NE(memo->Widget()->grab().toImage(), empty);
 }
 
+// A hidden list box painted into a picture shows the items and the choice made while it was
+// hidden on the first drawing, as every later drawing does.
+TEST_F(ControlsTest, HiddenListBoxDrawnShowsItsWaitingItems)
+{
+    auto* list = Make<TListBox>(10, 10, 200, 100);
+    list->SetVisible(false);
+    const QImage empty = list->Widget()->grab().toImage();
+    list->Items().Add("WWWWWWWW");
+    list->SetItemIndex(list->Items().Add("WWWW"));
+    const QImage first = list->Widget()->grab().toImage();
+    EXPECT_NE(first, empty);
+    EXPECT_EQ(first, list->Widget()->grab().toImage());
+}
+
 TEST_F(ControlsTest, SelfDrawnControlsPaintThroughTheirCanvas)
 {
     auto* panel = Make<TPanel>(0, 0, 40, 40);

@@ -253,7 +253,9 @@ TEST_F(SkPanelTest, StatusBarImageComesBeforeItsTextInBothLayouts)
         // Bar (81, 1, 99, 59): the image at (83, 59 - 8 - 1), or 12 above the bottom beside the grip.
         {cpLeft, false, 0, {83, 50}, 10},
         {cpLeft, true, 0, {83, 39}, 10},
-        {cpTop, false, 1, {-1, -1}, 0},  // an index the list does not hold
+        // An index past the list's end draws nothing but still takes the image's room.
+        {cpTop, false, 1, {-1, -1}, 10},
+        {cpLeft, false, 1, {-1, -1}, 10},
     };
     for (const Case& c : cases) {
         auto* p = Panel(100, 60);
