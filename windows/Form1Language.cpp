@@ -11,6 +11,7 @@
 #include "model/ParamImages.h"
 #include "model/TextHelpers.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/QtTexts.h"
 #include "platform/ui/RadioButton.h"
 
 #include <vector>
@@ -91,6 +92,9 @@ void SwapWindow(ui::TComponent& window, const std::vector<SwapRule>& rules, bool
 
 void TForm1::SetLanguage(int lang)
 {
+    // Qt's own texts follow even when the windows already show the language: a start in Chinese
+    // keeps the windows as they are made but still needs Qt's Chinese buttons and dialogs.
+    ui::SetQtTextsChinese(lang == 1);
     if (lang == Texts().Language)
         return;
     Texts().Language = lang;

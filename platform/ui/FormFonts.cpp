@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QStringList>
 
 #include <array>
@@ -14,22 +16,22 @@ namespace {
 
 struct FontFiles {
     const char* family;
-    std::vector<const char*> files; // the regular face first
+    std::vector<const char*> files; // beneath the root, the regular face first
 };
 
 const std::array<FontFiles, 5> kFontFiles{{
     {"Liberation Sans",
-     {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-      "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
-      "/usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf",
-      "/usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf"}},
-    {"Tahoma", {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}},
-    {"MS Sans Serif", {"/usr/share/wine/fonts/ms_sans_serif.ttf"}},
+     {"fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+      "fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+      "fonts/truetype/liberation2/LiberationSans-Italic.ttf",
+      "fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf"}},
+    {"Tahoma", {"wine/fonts/tahoma.ttf", "wine/fonts/tahomabd.ttf"}},
+    {"MS Sans Serif", {"wine/fonts/ms_sans_serif.ttf"}},
     {"DejaVu Sans",
-     {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf",
-      "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf"}},
-    {"WenQuanYi Micro Hei", {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"}},
+     {"fonts/truetype/dejavu/DejaVuSans.ttf", "fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+      "fonts/truetype/dejavu/DejaVuSans-Oblique.ttf",
+      "fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf"}},
+    {"WenQuanYi Micro Hei", {"fonts/truetype/wqy/wqy-microhei.ttc"}},
 }};
 
 struct Substitute {
@@ -49,20 +51,28 @@ const std::array<Substitute, 4> kSubstitutes{{
 
 const char* const kCjkFamily = "WenQuanYi Micro Hei";
 
-struct Registry {
+struct FormFontState {
+    std::string root = "/usr/share";
     bool registered = false;
+    std::vector<int> fontIds;
     QStringList families; // those whose regular face was registered
+    QHash<QString, QString> machineFamilies; // per name without a registered family
 };
 
-Registry& State()
+FormFontState& State()
 {
-    static Registry registry;
-    return registry;
+    static FormFontState state;
+    return state;
 }
 
 bool Register(const char* file)
 {
-    return QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0;
+    FormFontState& s = State();
+    const QString path = QString::fromStdString(s.root + "/" + file);
+    const int id = QFile::exists(path) ? QFontDatabase::addApplicationFont(path) : -1;
+    if (id >= 0)
+        s.fontIds.push_back(id);
+    return id >= 0;
 }
 
 bool Available(const QString& family)
@@ -70,11 +80,31 @@ bool Available(const QString& family)
     return State().families.contains(family);
 }
 
+// The registered family of the same metrics as the name, or nothing.
+const Substitute* RegisteredSubstitute(const QString& name)
+{
+    for (const Substitute& s : kSubstitutes)
+        if (name.compare(s.name, Qt::CaseInsensitive) == 0 && Available(s.family))
+            return &s;
+    return nullptr;
+}
+
+// The family the machine draws the name with: the name itself when installed, else the stand-in its
+// font configuration picks (an alias of the same metrics where it knows one).
+QString MachineFamily(const QString& name)
+{
+    QHash<QString, QString>& known = State().machineFamilies;
+    auto found = known.constFind(name);
+    if (found == known.constEnd())
+        found = known.insert(name, QFontInfo(QFont(name)).family());
+    return *found;
+}
+
 } // namespace
 
 void RegisterFormFonts()
 {
-    Registry& r = State();
+    FormFontState& r = State();
     if (r.registered || !QGuiApplication::instance())
         return;
     r.registered = true;
@@ -90,22 +120,42 @@ void RegisterFormFonts()
 QFont FormFont(const std::string& name)
 {
     RegisterFormFonts();
-    QString family = QString::fromStdString(name);
+    const QString requested = QString::fromStdString(name);
+    QStringList families;
     // Chosen here rather than by the machine's font settings, which would change the advances.
     QFont::HintingPreference hinting = QFont::PreferVerticalHinting;
-    for (const Substitute& s : kSubstitutes) {
-        if (family.compare(s.name, Qt::CaseInsensitive) == 0 && Available(s.family)) {
-            family = s.family;
-            hinting = s.hinting;
-        }
+    if (const Substitute* s = RegisteredSubstitute(requested)) {
+        families << s->family;
+        hinting = s->hinting;
+    } else if (QGuiApplication::instance()) {
+        // Resolved before the CJK family is added: Qt takes the next family of the list when the
+        // first is not installed, which would draw Latin letters with the CJK font.
+        families << MachineFamily(requested);
+    } else {
+        families << requested;
     }
-    QStringList families{family};
-    if (Available(kCjkFamily))
+    if (Available(kCjkFamily) && !families.contains(kCjkFamily))
         families << kCjkFamily;
     QFont font;
     font.setFamilies(families);
     font.setHintingPreference(hinting);
     return font;
+}
+
+bool FormFontInstalled(const std::string& name)
+{
+    RegisterFormFonts();
+    const QString requested = QString::fromStdString(name);
+    return RegisteredSubstitute(requested) || QFontDatabase::hasFamily(requested);
+}
+
+void ResetFormFonts(const std::string& root)
+{
+    FormFontState& s = State();
+    for (int id : s.fontIds)
+        QFontDatabase::removeApplicationFont(id);
+    s = FormFontState{};
+    s.root = root;
 }
 
 } // namespace ui

@@ -3,7 +3,6 @@
 #include "platform/ui/ImageDecoder.h"
 #include "platform/ui/QtConvert.h"
 
-#include <QFontDatabase>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -296,7 +295,7 @@ TRectF TGraphics::MeasureString(const std::string& text, const TFont& font, cons
 
 bool IsFontFamilyInstalled(const std::string& family)
 {
-    return QFontDatabase::hasFamily(FormFont(family).families().front());
+    return FormFontInstalled(family);
 }
 
 TArgb MakeArgb(uint8_t alpha, TColor color)

@@ -1,7 +1,9 @@
 #include "platform/ui/Dialogs.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/QtTexts.h"
 #include "platform/ui/Timer.h"
+#include "tests/support/QtBoxes.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
@@ -105,7 +107,11 @@ protected:
         ui::Application().Initialize();
         previous = ui::InstallDialogs(nullptr);
     }
-    void TearDown() override { ui::InstallDialogs(std::move(previous)); }
+    void TearDown() override
+    {
+        ui::SetQtTextsChinese(false);
+        ui::InstallDialogs(std::move(previous));
+    }
 
     // Runs answer on the open message box once the event loop shows it.
     static void WhenOpen(const std::function<void(QMessageBox&)>& answer)
@@ -194,6 +200,28 @@ TEST_F(QtDialogsTest, BoxesAreWideEnoughForTheirCaptionAndText)
         EXPECT_GE(width, captionWidth + 100) << c.caption << ": the caption and the title bar's buttons";
         EXPECT_GT(width, textWidth) << c.text;
     }
+}
+
+// Qt's own button captions come from its catalogue in the chosen language and return to English;
+// the caption and text the program gives are shown exactly as given either way.
+TEST_F(QtDialogsTest, StandardButtonsFollowTheLanguageAndTheProgramsTextsStay)
+{
+    ui::SetQtTextsChinese(true);
+    ui::SetQtTextsChinese(true);  // once is enough; a second time changes nothing
+    const test::ShownQuestion chinese = test::AskWithQtBox("Confirm", "恢复出厂设置?");
+    ui::SetQtTextsChinese(false);
+    const test::ShownQuestion english = test::AskWithQtBox("Confirm", "恢复出厂设置?");
+    for (const test::ShownQuestion& shown : {chinese, english}) {
+        EXPECT_EQ(shown.caption, "Confirm");
+        EXPECT_EQ(shown.text, "恢复出厂设置?");
+    }
+    EXPECT_EQ(english.yes, "&Yes");
+    EXPECT_EQ(english.no, "&No");
+    if (!test::HasQtChineseCatalogue())
+        GTEST_SKIP() << "Qt's Chinese catalogue (qt6-translations-l10n, installed by scripts/setup) is not "
+                        "on this machine, so Qt's buttons stay in English";
+    EXPECT_EQ(chinese.yes, "是(&Y)");
+    EXPECT_EQ(chinese.no, "否(&N)");
 }
 
 TEST_F(QtDialogsTest, MessagesShowTheirCaptionAndTimersRunMeanwhile)

@@ -5,8 +5,10 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QTemporaryDir>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -27,6 +29,14 @@ protected:
         font.setPixelSize(11);
         font.setBold(bold);
         return font;
+    }
+
+    static std::vector<std::string> Names(const QStringList& families)
+    {
+        std::vector<std::string> names;
+        for (const QString& family : families)
+            names.push_back(family.toStdString());
+        return names;
     }
 
     // The families the text's glyphs are drawn with, sorted.
@@ -76,10 +86,46 @@ TEST_F(FormFonts, ChineseCharactersFallBackToTheCjkFont)
     }
 }
 
-// Other names are left to the machine, still with the CJK fallback.
-TEST_F(FormFonts, OtherNamesKeepTheirFamily)
+// Other names are left to the machine: the family it draws the name with (the name's own or its
+// stand-in), still with the CJK fallback. Only a family of that very name counts as installed.
+TEST_F(FormFonts, OtherNamesGetTheMachinesFamily)
 {
-    EXPECT_EQ(ui::FormFont("Courier New").families(), (QStringList{"Courier New", "WenQuanYi Micro Hei"}));
+    for (const char* name : {"Courier New", "No Such Family"})
+        EXPECT_EQ(Names(ui::FormFont(name).families()),
+                  Names({QFontInfo(QFont(name)).family(), "WenQuanYi Micro Hei"}));
+    EXPECT_FALSE(ui::FormFontInstalled("No Such Family"));
+    EXPECT_TRUE(ui::FormFontInstalled("tahoma"));
+}
+
+// The machine lacks the files of one package (here the Windows look-alikes under wine/): their names
+// are drawn as the machine draws them, and the CJK font still only fills in Chinese characters.
+class FormFontsWithFilesMissing : public FormFonts {
+protected:
+    void SetUp() override
+    {
+        FormFonts::SetUp();
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QFile::link("/usr/share/fonts", root.filePath("fonts")));
+        ui::ResetFormFonts(root.path().toStdString());
+    }
+    void TearDown() override { ui::ResetFormFonts(); }
+
+    QTemporaryDir root;
+};
+
+TEST_F(FormFontsWithFilesMissing, ANameWithoutItsFileGetsTheMachinesStandInNotTheCjkFont)
+{
+    for (const char* name : {"Tahoma", "MS Sans Serif"}) {
+        const std::string machine = QFontInfo(Sized(QFont(name))).family().toStdString();
+        EXPECT_EQ(QFontInfo(Sized(ui::FormFont(name))).family().toStdString(), machine) << name;
+        EXPECT_EQ(ui::FormFont(name).families().back().toStdString(), "WenQuanYi Micro Hei") << name;
+        std::vector<std::string> expected{machine, "WenQuanYi Micro Hei"};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(RunFamilies(Sized(ui::FormFont(name)), "Device 储存当前数据"), expected) << name;
+    }
+    // The files still there are used as before.
+    EXPECT_EQ(QFontInfo(Sized(ui::FormFont("Arial"))).family().toStdString(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(Sized(ui::FormFont("Verdana"))).family().toStdString(), "DejaVu Sans");
 }
 
 // Canvases measure and controls show text in the same families.

@@ -6,6 +6,7 @@
 #include "model/ModelHooks.h"
 #include "model/ParamImages.h"
 #include "model/TextHelpers.h"
+#include "platform/ui/QtTexts.h"
 #include "windows/ChartDrag.h"
 #include "windows/Form1.h"
 #include "windows/Windows.h"
@@ -19,6 +20,7 @@ void ResetProgramState()
     ResetRouting();
     ResetMainState();
     ResetTextState();
+    ui::SetQtTextsChinese(false);  // Qt's texts as before any start-up chose a language
     ResetAppWindows();
     ResetChartEditing();
 }

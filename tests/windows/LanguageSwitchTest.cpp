@@ -2,6 +2,7 @@
 // simulator (so the refresh has put its values in the value controls' Hint): every text restored
 // by a switch and a switch back, which controls swap, the menu marks, the layout, and messages in
 // the new language.
+#include "tests/support/QtBoxes.h"
 #include "tests/support/SimEditor.h"
 #include "tests/support/UserInput.h"
 
@@ -228,6 +229,25 @@ TEST_F(LanguageSwitch, MessagesShownAfterASwitchAreInTheNewLanguage)
         for (TFrEdit* e : {security.SysPanelLabel1, security.NewSysPassLabel1, security.NewSysPassLabel2})
             e->SetText("");
     }
+}
+
+// Qt's own captions (here a question's buttons) follow the language menu; the question's text is
+// the program's own and stays as given.
+TEST_F(LanguageSwitch, QtsButtonsFollowTheLanguageMenu)
+{
+    test::Choose(Main().Chinese1);
+    const test::ShownQuestion chinese = test::AskWithQtBox("Confirm", "重置所有EQ参数?");
+    test::Choose(Main().English1);
+    const test::ShownQuestion english = test::AskWithQtBox("Confirm", "Reset all EQ parameters?");
+    EXPECT_EQ(chinese.text, "重置所有EQ参数?");
+    EXPECT_EQ(english.text, "Reset all EQ parameters?");
+    EXPECT_EQ(english.yes, "&Yes");
+    EXPECT_EQ(english.no, "&No");
+    if (!test::HasQtChineseCatalogue())
+        GTEST_SKIP() << "Qt's Chinese catalogue (qt6-translations-l10n, installed by scripts/setup) is not "
+                        "on this machine, so Qt's buttons stay in English";
+    EXPECT_EQ(chinese.yes, "是(&Y)");
+    EXPECT_EQ(chinese.no, "否(&N)");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "link/Form9.h"
 #include "platform/ui/Menus.h"
+#include "tests/support/QtBoxes.h"
 
 #include <QAction>
 #include <QMenu>
@@ -150,6 +151,17 @@ void ExpectChineseStart(TForm1& main)
 
 TEST_F(StartupMainland, ChoosesChinese) { ExpectChineseStart(*main); }
 TEST_F(StartupTaiwan, ChoosesChinese) { ExpectChineseStart(*main); }
+
+// The windows are already Chinese at start, yet Qt's own buttons must become Chinese as well.
+TEST_F(StartupMainland, QtsButtonsAreChinese)
+{
+    if (!test::HasQtChineseCatalogue())
+        GTEST_SKIP() << "Qt's Chinese catalogue (qt6-translations-l10n, installed by scripts/setup) is not "
+                        "on this machine, so Qt's buttons stay in English";
+    const test::ShownQuestion shown = test::AskWithQtBox("提示", "恢复出厂设置?");
+    EXPECT_EQ(shown.yes, "是(&Y)");
+    EXPECT_EQ(shown.no, "否(&N)");
+}
 
 TEST_F(Startup, OnlyTheMainWindowIsShownOnceTheLoopRuns)
 {
