@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QVariant>
 
 namespace ui {
@@ -68,10 +69,33 @@ bool ControlBridge::HandOnOutsideDrag(QEvent* event)
     return true;
 }
 
+// The mouse over a disabled control goes to its parent, as the system sends it (Qt would keep a
+// disabled button's, and stops at a control's widget, which keeps its own mouse events).
+void ControlBridge::HandToParent(QEvent* event)
+{
+    QWidget* parent = widget_->isWindow() ? nullptr : widget_->parentWidget();
+    if (!parent)
+        return;
+    if (event->type() == QEvent::Wheel) {
+        auto* we = static_cast<QWheelEvent*>(event);
+        QWheelEvent copy(widget_->mapToParent(we->position()), we->globalPosition(), we->pixelDelta(),
+                         we->angleDelta(), we->buttons(), we->modifiers(), we->phase(), we->inverted());
+        QApplication::sendEvent(parent, &copy);
+    } else if (auto* me = dynamic_cast<QMouseEvent*>(event)) {
+        QMouseEvent copy(me->type(), widget_->mapToParent(me->position()), me->globalPosition(), me->button(),
+                         me->buttons(), me->modifiers());
+        QApplication::sendEvent(parent, &copy);
+    }
+}
+
 bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != widget_ || MouseBarred(*widget_, *event))
+    if (watched != widget_)
         return false;
+    if (MouseBarred(*widget_, *event)) {
+        HandToParent(event);
+        return true;
+    }
     if (HandOnOutsideDrag(event))
         return true;
     bool consumed = false;

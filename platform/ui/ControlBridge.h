@@ -28,6 +28,7 @@ protected:
 
 private:
     bool HandOnOutsideDrag(QEvent* event);
+    void HandToParent(QEvent* event);
 
     TControl* control_;
     QPointer<QWidget> widget_;

@@ -147,8 +147,8 @@ void TControl::Attach(QWidget* widget)
 {
     bridge_ = std::make_unique<ControlBridge>(this, widget);
     // Mouse events stay with the control they happened on, as in the class library (a double
-    // click on a label is not the form's); a disabled one hands them to its parent.
-    widget->setAttribute(Qt::WA_NoMousePropagation, widget->isEnabled());
+    // click on a label is not the form's).
+    widget->setAttribute(Qt::WA_NoMousePropagation);
     widget->setContextMenuPolicy(Qt::NoContextMenu);
     FontChanged();
     ColorChanged();
@@ -538,10 +538,8 @@ bool TControl::Dispatch(QEvent* event)
             ReleaseCapture();
         return false;
     case QEvent::EnabledChange:
-        // Disabled, by itself or with a parent, the control takes no more mouse input: the mouse
-        // over it goes to its parent, and what the mouse had begun on it ends here, as the system
-        // cancels a disabled window's mouse mode.
-        Widget()->setAttribute(Qt::WA_NoMousePropagation, Widget()->isEnabled());
+        // Disabled, by itself or with a parent, the control takes no more mouse input: what the
+        // mouse had begun on it ends here, as the system cancels a disabled window's mouse mode.
         if (!Widget()->isEnabled()) {
             if (GetCaptureControl() == this)
                 ReleaseCapture();

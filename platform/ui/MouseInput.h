@@ -1,8 +1,9 @@
 #pragma once
 // Platform-internal: the one rule for mouse input to a disabled control. A control that is disabled,
 // by itself or through a parent, takes no mouse input: no press, release, double click, move, wheel
-// or hover reaches its handlers. Qt still shows such events to the filters installed on a disabled
-// widget before it hands them on to the parent, so every filter that feeds a control asks first.
+// or hover reaches its handlers; the control's bridge hands them to its parent. Qt still shows such
+// events to the filters installed on a disabled widget, so every filter that feeds a control asks
+// first.
 #include <QEvent>
 #include <QWidget>
 

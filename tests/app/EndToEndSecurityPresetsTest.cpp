@@ -99,4 +99,34 @@ TEST(EndToEndSecurityPresets, PasswordPresetsAndFactoryRestoreReachTheProcessorA
     EXPECT_EQ(gainA->Position(), ProcessorSim::FactoryParams()[1][InGain]);
 }
 
+// Before a login the Modify button is greyed: a click on it asks nothing, sends nothing and leaves
+// the entries as they are.
+TEST(EndToEndSecurityPresets, TheGreyedModifyButtonDoesNothing)
+{
+    LiveEditor live;
+    ProcessorSim sim;
+    sim.WaitedRequestMs = 0;
+    PtyPair pty;
+    ListPorts(live.Form, {pty.SlavePath()});
+    live.ServeSerial(sim, pty.Master());
+    ASSERT_TRUE(live.RunUntil([&live] { return live.Linked(); }, 30000));
+
+    TForm12& security = *AppWindows().Form12;
+    Activate(security);
+    ASSERT_FALSE(security.ModifyBtn->Enabled());
+    const std::string password = Model().SysPassword;
+    const uint32_t held = sim.Password;
+    security.SysPanelLabel1->SetText(password);
+    security.NewSysPassLabel1->SetText("024680");
+    security.NewSysPassLabel2->SetText("024680");
+    live.Dialogs.ClearCalls();
+    test::Click(security.ModifyBtn);
+    live.Run(500);
+    EXPECT_EQ(live.Dialogs.Calls(), std::vector<test::DialogCall>{});
+    EXPECT_EQ(security.SysPanelLabel1->Text(), password);
+    EXPECT_EQ(security.NewSysPassLabel1->Text(), "024680");
+    EXPECT_EQ(Model().SysPassword, password);
+    EXPECT_EQ(sim.Password, held);
+}
+
 } // namespace

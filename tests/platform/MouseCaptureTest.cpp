@@ -75,4 +75,18 @@ TEST_F(MouseCapture, IsTakenAwayByReleaseCaptureOrWithTheControl)
     EXPECT_EQ(GetCaptureControl(), nullptr);
 }
 
+// Disabled with the button held, by itself or with its parent, a control loses the capture, so
+// nothing it repeats while held goes on.
+TEST_F(MouseCapture, EndsWhenTheControlIsDisabled)
+{
+    for (TControl* disabled : {static_cast<TControl*>(a), static_cast<TControl*>(form.get())}) {
+        Send(a, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        ASSERT_EQ(GetCaptureControl(), a);
+        disabled->SetEnabled(false);
+        EXPECT_EQ(GetCaptureControl(), nullptr);
+        disabled->SetEnabled(true);
+        Send(a, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    }
+}
+
 } // namespace

@@ -117,6 +117,28 @@ TEST_F(Crossover, FrequencyEditsAreTypedSteppedAndWheeledAsTheEqualisersAre)
                                        {LpFreqCode, 205}, {LpFreqCode, 204}}));
 }
 
+// Output 4's filters are greyed while its box is clear. A click on its high-pass frequency does not
+// make that edit the active one, so the wheel over the chart goes on stepping output 3's frequency
+// and nothing of output 4 reaches the processor.
+TEST_F(Crossover, AGreyedOutputsFrequencyTakesNoClickAndTheWheelLeavesItAlone)
+{
+    TFrEdit* greyed = Xo().Chn4HPFreEdit;
+    ASSERT_FALSE(greyed->Widget()->isEnabled());
+    const std::string shown = greyed->Text();
+    const size_t mark = Mark();
+    test::Click(greyed);
+    EXPECT_EQ(ControlTables().ActiveEdit, Xo().Chn3HPFreEdit);
+    for (int notch = 0; notch < 3; ++notch) {
+        test::Wheel(Xo().Image1, 120);
+        app.Advance(100);
+    }
+    EXPECT_EQ(greyed->Text(), shown);
+    const int output4HpFreq = (Output3 + 1) * 256 + 17;
+    const Writes sent = SentSince(mark);
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(), [&](const SimWrite& w) { return w.Code == output4HpFreq; }), 0);
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(), [](const SimWrite& w) { return w.Code == HpFreqCode; }), 3);
+}
+
 TEST_F(Crossover, AHighPassMarkerDraggedPastTheLeftEndIsPinnedAt19Hz)
 {
     ui::TImage* marker = Xo().EP5;
