@@ -215,13 +215,7 @@ TEST_F(QtDialogsTest, StandardButtonsFollowTheLanguageAndTheProgramsTextsStay)
         EXPECT_EQ(shown.caption, "Confirm");
         EXPECT_EQ(shown.text, "恢复出厂设置?");
     }
-    EXPECT_EQ(english.yes, "&Yes");
-    EXPECT_EQ(english.no, "&No");
-    if (!test::HasQtChineseCatalogue())
-        GTEST_SKIP() << "Qt's Chinese catalogue (qt6-translations-l10n, installed by scripts/setup) is not "
-                        "on this machine, so Qt's buttons stay in English";
-    EXPECT_EQ(chinese.yes, "是(&Y)");
-    EXPECT_EQ(chinese.no, "否(&N)");
+    test::ExpectQtButtons(chinese, english);
 }
 
 TEST_F(QtDialogsTest, MessagesShowTheirCaptionAndTimersRunMeanwhile)

@@ -37,4 +37,15 @@ bool HasQtChineseCatalogue()
     return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_zh_CN.qm");
 }
 
+void ExpectQtButtons(const ShownQuestion& chinese, const ShownQuestion& english)
+{
+    EXPECT_EQ(english.yes, "&Yes");
+    EXPECT_EQ(english.no, "&No");
+    if (!HasQtChineseCatalogue())
+        GTEST_SKIP() << "Qt's Chinese catalogue (qt6-translations-l10n, installed by scripts/setup) is not "
+                        "on this machine, so Qt's buttons stay in English";
+    EXPECT_EQ(chinese.yes, "是(&Y)");
+    EXPECT_EQ(chinese.no, "否(&N)");
+}
+
 } // namespace test

@@ -16,4 +16,8 @@ ShownQuestion AskWithQtBox(const std::string& caption, const std::string& text);
 // Whether the machine has Qt's Simplified Chinese catalogue (scripts/setup installs it).
 bool HasQtChineseCatalogue();
 
+// Checks the buttons of a question shown in each language: Qt's English captions, and its Chinese
+// ones where the machine has the catalogue (the test is marked skipped otherwise).
+void ExpectQtButtons(const ShownQuestion& chinese, const ShownQuestion& english);
+
 } // namespace test

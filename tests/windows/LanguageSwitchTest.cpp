@@ -241,13 +241,7 @@ TEST_F(LanguageSwitch, QtsButtonsFollowTheLanguageMenu)
     const test::ShownQuestion english = test::AskWithQtBox("Confirm", "Reset all EQ parameters?");
     EXPECT_EQ(chinese.text, "重置所有EQ参数?");
     EXPECT_EQ(english.text, "Reset all EQ parameters?");
-    EXPECT_EQ(english.yes, "&Yes");
-    EXPECT_EQ(english.no, "&No");
-    if (!test::HasQtChineseCatalogue())
-        GTEST_SKIP() << "Qt's Chinese catalogue (qt6-translations-l10n, installed by scripts/setup) is not "
-                        "on this machine, so Qt's buttons stay in English";
-    EXPECT_EQ(chinese.yes, "是(&Y)");
-    EXPECT_EQ(chinese.no, "否(&N)");
+    test::ExpectQtButtons(chinese, english);
 }
 
 } // namespace
