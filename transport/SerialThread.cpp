@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -48,6 +49,13 @@ constexpr int FailingBatchLimit = 3;
 } // namespace
 
 struct TSerialThread::Shared {
+    // Not an aggregate: make_shared initialises with parentheses, which clang 14 allows only with a
+    // constructor.
+    Shared(TCustomSerialPort* port, std::shared_ptr<serial::CommDevice> device, TSyncMethod syncMethod)
+        : Port(port), Device(std::move(device)), SyncMethod(syncMethod)
+    {
+    }
+
     TCustomSerialPort* Port;
     std::shared_ptr<serial::CommDevice> Device;
     TSyncMethod SyncMethod;

@@ -308,7 +308,7 @@ TEST_F(ControlsTest, SetFocusInAWindowNotActiveMovesItsFocusAtOnce)
 
     // An exit handler that takes the focus back keeps it.
     QApplication::setActiveWindow(other->Widget()->window());
-    b->OnExit = [b](TObject*) { b->SetFocus(); };
+    b->OnExit = [b = b](TObject*) { b->SetFocus(); };
     log.clear();
     a->SetFocus();
     EXPECT_EQ(form->ActiveControl(), b);

@@ -429,7 +429,7 @@ TEST_F(EditorWindows, EveryFramedEditHasTheFrameOfTheComboBoxesWhiteOrTheFaceWhe
     for (auto [edit, inside] : {std::pair{delay.Mus1DelayEdit, ui::RGB(255, 255, 255)},
                                 std::pair{delay.DelayEdit_ft8, ui::ColorToRGB(ui::clBtnFace)}}) {
         const QImage shot = edit->Widget()->grab().toImage();
-        const auto at = [&](int x) {
+        const auto at = [&, edit = edit](int x) {
             const QColor c = shot.pixelColor(x, edit->Height() / 2);
             return ui::RGB(c.red(), c.green(), c.blue());
         };
