@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/Timing.h"
+#include "tests/support/ChartOracle.h"
 #include "tests/support/SimEditor.h"
 #include "tests/support/UserInput.h"
 #include "windows/Form2.h"
@@ -62,6 +63,7 @@ void Drag(SimEditor& app, ui::TControl& marker, bool vertical, const char* name)
 int main()
 {
     SimEditor app;
+    chart_test::PlainFilters(app.Sim);  // bands apart, so that no marker covers another
     if (!app.LinkUsb()) {
         std::fprintf(stderr, "the link to the simulator did not come up\n");
         return 1;
@@ -76,6 +78,9 @@ int main()
     for (const char* box : {"Chn1LimitSW", "CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7"})
         test::Click(app.Find("Form2", box));
     test::Click(crossover.Chn3HPFreEdit);
+    // Its marker clear of the other outputs' at the same frequency, which would cover it.
+    crossover.Chn3HPFreEdit->SetText("200");
+    test::Enter(crossover.Chn3HPFreEdit);
     Drag(app, *crossover.EP5, false, "crossover high-pass marker");
     return 0;
 }
