@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -86,6 +88,26 @@ TEST_F(MouseCapture, EndsWhenTheControlIsDisabled)
         EXPECT_EQ(GetCaptureControl(), nullptr);
         disabled->SetEnabled(true);
         Send(a, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    }
+}
+
+// Only the left press captures: the moves and the release of a right drag that leaves the pressed
+// control go to the control under the pointer, those of a left drag stay with the pressed one.
+TEST_F(MouseCapture, ARightDragGoesToTheControlUnderThePointer)
+{
+    std::vector<std::string> log;
+    for (TPanel* p : {a, b}) {
+        const std::string name = p == a ? "a " : "b ";
+        p->OnMouseMove = [&log, name](TObject*, TShiftState, int, int) { log.push_back(name + "move"); };
+        p->OnMouseUp = [&log, name](TObject*, TMouseButton, TShiftState, int, int) { log.push_back(name + "up"); };
+    }
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+        const std::string over = button == Qt::RightButton ? "b " : "a ";
+        Send(a, QEvent::MouseButtonPress, button, button);
+        log.clear();
+        test::Mouse(a, QEvent::MouseMove, 95, 5, Qt::NoButton, button);  // over b
+        test::Mouse(a, QEvent::MouseButtonRelease, 95, 5, button, Qt::NoButton);
+        EXPECT_EQ(log, (std::vector<std::string>{over + "move", over + "up"}));
     }
 }
 
