@@ -53,6 +53,21 @@ std::string Numbered(const std::string& head, const std::string& tail, size_t le
     return s;
 }
 
+// One row of timings for texts of 32 to 256 KB, each with its ratio to the half as long: x2 is
+// linear.
+void DoublingRow(const std::function<double(size_t kb)>& time)
+{
+    double previous = 0;
+    for (size_t kb = 32; kb <= 256; kb *= 2) {
+        const double ms = time(kb);
+        std::printf("  %3zu KB %8.2f ms", kb, ms);
+        if (previous > 0)
+            std::printf(" (x%.2f)", ms / previous);
+        previous = ms;
+    }
+    std::printf("\n");
+}
+
 const char* Within(double ms, double aim) { return ms < aim ? "within" : "OVER"; }
 
 TSkPanel* Panel(ui::TForm& form, const std::string& text)
@@ -148,16 +163,10 @@ int main(int argc, char** argv)
     };
     for (const auto& [name, make] : patterns) {
         std::printf("%-13s measured:", name);
-        double previous = 0;
-        for (size_t kb = 32; kb <= 256; kb *= 2) {
+        DoublingRow([&](size_t kb) {
             longText.Text = make(kb * 1024);
-            const double ms = MedianMs([&](int) { MarkupDrawEx(surface.Canvas(), longText, out); }, 3);
-            std::printf("  %3zu KB %8.2f ms", kb, ms);
-            if (previous > 0)
-                std::printf(" (x%.2f)", ms / previous);
-            previous = ms;
-        }
-        std::printf("\n");
+            return MedianMs([&](int) { MarkupDrawEx(surface.Canvas(), longText, out); }, 3);
+        });
     }
 
     // Every tag a new picture, the cache filled by a first paint as a panel's is: each later
@@ -168,21 +177,15 @@ int main(int argc, char** argv)
     };
     for (const auto& [name, make] : sources) {
         std::printf("%-13s drawn:   ", name);
-        double previous = 0;
-        for (size_t kb = 32; kb <= 256; kb *= 2) {
+        DoublingRow([&](size_t kb) {
             TMarkupPictureCache cache;
             TMarkupParams pictures = longText;
             pictures.Text = make(kb * 1024);
             pictures.CheckHeight = false;
             pictures.PictureCache = &cache;
             MarkupDrawEx(surface.Canvas(), pictures, out);
-            const double ms = MedianMs([&](int) { MarkupDrawEx(surface.Canvas(), pictures, out); }, 5);
-            std::printf("  %3zu KB %8.2f ms", kb, ms);
-            if (previous > 0)
-                std::printf(" (x%.2f)", ms / previous);
-            previous = ms;
-        }
-        std::printf("\n");
+            return MedianMs([&](int) { MarkupDrawEx(surface.Canvas(), pictures, out); }, 5);
+        });
     }
 
     // The collapse animation in virtual time: each tick sets the new height, then the panel paints.

@@ -2,15 +2,15 @@
 
 #include "platform/ui/Cursor.h"
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QEnterEvent>
+#include <QPointer>
 #include <QWheelEvent>
 #include <QWidget>
-#include <QPointer>
 #include <QWindow>
 #include <QtTest/qtestmouse.h>
 
@@ -55,17 +55,26 @@ void LeaveWindow()
     pointerWindow = nullptr;
 }
 
-// The pointer at global, over window (at local in it).
-void PointerAt(QWindow* window, QPointF local, QPointF global)
+// Where the pointer is: its window, and the point in the window and on the screen.
+struct Spot {
+    QWindow* window;
+    QPointF local, global;
+};
+
+// The pointer over the widget at `at`, in the widget's coordinates.
+Spot PointerOver(QWidget* w, QPointF at)
 {
+    const QPointF global = w->mapToGlobal(at);
+    const Spot spot{WindowOf(w), w->window()->mapFromGlobal(global), global};
     // Placed, not moved: the real cursor's move would reach the window as a move of its own.
     ui::SetCursorPos({int(global.x()), int(global.y())});
-    if (pointerWindow == window)
-        return;
-    LeaveWindow();
-    pointerWindow = window;
-    QEnterEvent enter(local, local, global);
-    QApplication::sendEvent(window, &enter);
+    if (pointerWindow != spot.window) {
+        LeaveWindow();
+        pointerWindow = spot.window;
+        QEnterEvent enter(spot.local, spot.local, spot.global);
+        QApplication::sendEvent(spot.window, &enter);
+    }
+    return spot;
 }
 
 void SendKey(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers, const std::string& text)
@@ -87,12 +96,8 @@ void Mouse(ui::TControl* control, QEvent::Type type, int x, int y, Qt::MouseButt
     else if (type == QEvent::MouseButtonPress)
         stamp += 10000;
     ++stamp;
-    QWidget* w = control->Widget();
-    const QPointF global = w->mapToGlobal(QPointF(x, y));
-    const QPointF local = w->window()->mapFromGlobal(global);
-    QWindow* window = WindowOf(w);
-    PointerAt(window, local, global);
-    qt_handleMouseEvent(window, local, global, held, button, type, Qt::NoModifier, stamp);
+    const Spot spot = PointerOver(control->Widget(), QPointF(x, y));
+    qt_handleMouseEvent(spot.window, spot.local, spot.global, held, button, type, Qt::NoModifier, stamp);
 }
 
 void Press(ui::TControl* control, int x, int y, ui::TMouseButton button)
@@ -167,12 +172,10 @@ void Wheel(ui::TControl* control, int delta) { Wheel(control->Widget(), delta); 
 void Wheel(QWidget* w, int delta)
 {
     // Where the pointer rests over the widget; the window hands it to the widget under it.
-    const QPointF global = w->mapToGlobal(QPointF(2, 2));
-    const QPointF at = w->window()->mapFromGlobal(global);
-    QWindow* window = WindowOf(w);
-    PointerAt(window, at, global);
-    QWheelEvent e(at, global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(window, &e);
+    const Spot spot = PointerOver(w, QPointF(2, 2));
+    QWheelEvent e(spot.local, spot.global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(spot.window, &e);
 }
 
 void Choose(ui::TMenuItem* item)
