@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+#include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
 namespace test {
@@ -86,6 +87,12 @@ void SendKey(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers, const std::
     QApplication::sendEvent(w, &release);
 }
 
+// The key a character types: its letter or digit key, none for the rest.
+int KeyOf(QChar ch)
+{
+    return ch.isLetterOrNumber() && ch.unicode() < 128 ? ch.toUpper().unicode() : 0;
+}
+
 } // namespace
 
 void Mouse(ui::TControl* control, QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held)
@@ -152,10 +159,22 @@ void Key(ui::TForm* form, int qtKey, Qt::KeyboardModifiers modifiers, const std:
 
 void Type(ui::TWinControl* control, const std::string& text)
 {
-    for (const QChar ch : QString::fromStdString(text)) {
-        const int key = ch.isLetterOrNumber() && ch.unicode() < 128 ? ch.toUpper().unicode() : 0;
-        SendKey(control->Widget(), key, Qt::NoModifier, QString(ch).toStdString());
-    }
+    for (const QChar ch : QString::fromStdString(text))
+        SendKey(control->Widget(), KeyOf(ch), Qt::NoModifier, QString(ch).toStdString());
+}
+
+void WindowKey(ui::TForm* form, int qtKey, Qt::KeyboardModifiers modifiers, const std::string& text)
+{
+    QWindow* window = WindowOf(form->Widget());
+    const QString typed = QString::fromStdString(text);
+    qt_handleKeyEvent(window, QEvent::KeyPress, qtKey, modifiers, typed);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, qtKey, modifiers, typed);
+}
+
+void WindowType(ui::TForm* form, const std::string& text)
+{
+    for (const QChar ch : QString::fromStdString(text))
+        WindowKey(form, KeyOf(ch), Qt::NoModifier, QString(ch).toStdString());
 }
 
 void Enter(ui::TWinControl* control) { Key(control, Qt::Key_Return, Qt::NoModifier, "\r"); }

@@ -14,6 +14,7 @@
 //     test::Key(edit, Qt::Key_Delete);          // to the control (and the window's key preview)
 //     test::Key(form, Qt::Key_J, Qt::ControlModifier);  // to the window's focused control
 //     test::Type(edit, "Front L");              // one key per character (UTF-8 text)
+//     test::WindowKey(form, Qt::Key_Tab);       // through the window to its focused control
 //     test::Wheel(edit, -120);
 //     test::Choose(main.InPasteBtn);            // a menu item, as the user chooses it
 //     test::Choose(main.SysIdBox, 4);           // an item of a drop-down list
@@ -58,6 +59,14 @@ void Key(ui::TForm* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoMod
 void Type(ui::TWinControl* control, const std::string& text);
 // Enter in the control.
 void Enter(ui::TWinControl* control);
+
+// A key pressed and released as the window system gives it to the form's window: Qt's short-cut
+// override first, then the window's focused control (the window itself when none has it), so the
+// focus is wherever the user's clicks and keys left it.
+void WindowKey(ui::TForm* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+               const std::string& text = {});
+// Types text into the form's window the same way, one key per character.
+void WindowType(ui::TForm* form, const std::string& text);
 
 // The wheel over the control: +120 a notch away from the user.
 void Wheel(ui::TControl* control, int delta);
