@@ -1,6 +1,7 @@
 #include "platform/ui/ComboBox.h"
 
 #include "platform/ui/ControlBridge.h"
+#include "platform/ui/EditKeys.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Frame3D.h"
 #include "platform/ui/FrameControl.h"
@@ -110,14 +111,6 @@ TShiftState ShiftOf(const QWheelEvent& e)
     return s;
 }
 
-bool TypesCharacter(const QKeyEvent& e)
-{
-    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const QString text = e.text();
-    return !text.isEmpty() && text.front() >= QChar(' ') && text.front() != QChar(0x7F);
-}
-
 } // namespace
 
 // The Qt combo box underneath: the list's opening and closing reported to the control, the
@@ -168,7 +161,7 @@ protected:
             e->accept();
             return;
         }
-        if (isEditable() && e->matches(QKeySequence::Paste)) {
+        if (isEditable() && IsPasteKey(*e)) {
             Guarded([this] { owner_->PasteFromClipboard(); });
             return;
         }
@@ -344,11 +337,16 @@ void TComboBox::SetStyle(TComboBoxStyle style)
     if (box->isEditable() == editable)
         return;
     const QSignalBlocker quiet(box);
-    box->setEditable(editable);
-    if (QLineEdit* edit = box->lineEdit()) {
+    if (editable) {
+        // Our own inner edit in place of Qt's, which would take more keys than the system's.
+        auto* edit = new SystemEditKeys<QLineEdit>;
+        edit->setPalette(box->palette());  // as Qt gives its own
+        box->setLineEdit(edit);
         box->EditCreated();
         edit->setReadOnly(editReadOnly_);
         QObject::connect(edit, &QLineEdit::textEdited, edit, [this] { Guarded([this] { EditTyped(); }); });
+    } else {
+        box->setEditable(false);
     }
     Invalidate();
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/Edit.h"
 
+#include "platform/ui/EditKeys.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Frame3D.h"
 #include "platform/ui/MouseFilter.h"
@@ -26,8 +27,8 @@ constexpr int ClientEdge = 2;   // the border strip around the text
 } // namespace
 
 // The line edit without Qt's frame: the text inside the border strip, which the control paints
-// after the text.
-class EditWidget : public QLineEdit {
+// after the text. It edits by the system's keys alone.
+class EditWidget : public SystemEditKeys<QLineEdit> {
 public:
     explicit EditWidget(TCustomEdit& edit) : edit_(edit)
     {

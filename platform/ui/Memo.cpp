@@ -1,5 +1,6 @@
 #include "platform/ui/Memo.h"
 
+#include "platform/ui/EditKeys.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/SeenWidget.h"
@@ -18,7 +19,7 @@ namespace ui {
 
 namespace {
 
-using MemoEdit = SeenWidget<QPlainTextEdit>;
+using MemoEdit = SeenWidget<SystemEditKeys<QPlainTextEdit, true>>;
 
 MemoEdit* EditOf(QWidget* w)
 {

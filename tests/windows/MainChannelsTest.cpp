@@ -420,6 +420,36 @@ TEST(MainHiddenControls, HotKeysShowTheRestoreQuestionAndTheToneBox)
     EXPECT_FALSE(main.FrLabel5->Visible());
 }
 
+// Ctrl+U in output name 1, where a click on the window leaves the focus, shows the tone box and
+// nothing else; Qt's other line-editing keys (Ctrl+K, Ctrl+D, the word deletes) change no name
+// either: only the tone reaches the processor, and its output names stay.
+TEST(MainHiddenControls, CtrlUInANameShowsTheToneBoxAndLeavesTheName)
+{
+    SimEditor app;
+    ASSERT_TRUE(app.LinkUsb());
+    TForm1& main = app.Main();
+    const std::string name = main.OutEdit1->Text();
+    const std::string names = app.Sim.Names[10];
+    const size_t mark = app.Mark();
+    test::Click(main.OutEdit1);
+    test::WindowKey(&main, Qt::Key_Home);
+    test::WindowKey(&main, Qt::Key_U, Qt::ControlModifier, "\x15");
+    EXPECT_TRUE(main.SysFilterBox->Visible());
+    EXPECT_TRUE(main.FrLabel5->Visible());
+    test::WindowKey(&main, Qt::Key_K, Qt::ControlModifier, "\x0b");
+    test::WindowKey(&main, Qt::Key_D, Qt::ControlModifier, "\x04");
+    test::WindowKey(&main, Qt::Key_Delete, Qt::ControlModifier);
+    test::WindowKey(&main, Qt::Key_End);
+    test::WindowKey(&main, Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_EQ(main.OutEdit1->Text(), name);
+    test::Choose(main.SysFilterBox, 2);
+    test::Click(main.OutEdit2);
+    test::WindowKey(&main, Qt::Key_Return, Qt::NoModifier, "\r");
+    app.Advance(DrainMs);
+    EXPECT_EQ(app.Changes(mark), (std::vector<SimWrite>{{26, 2}}));
+    EXPECT_EQ(app.Sim.Names[10], names);
+}
+
 TEST(MainHiddenControls, LettersAndDeleteTypedIntoANameEditReachTheEdit)
 {
     SimEditor app;

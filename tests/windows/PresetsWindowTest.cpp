@@ -99,6 +99,26 @@ TEST_F(PresetsWindow, NamesKeepCharactersBelow160TypedOrPasted)
     EXPECT_EQ(w.PresetModeEdit->Text(), "\u00b0\u00a1z");
 }
 
+// Qt's line-editing keys (Ctrl+K, Ctrl+D, Ctrl+U, the word deletes) change no preset name.
+TEST_F(PresetsWindow, QtsLineEditingKeysLeaveTheNameAlone)
+{
+    Open();
+    ChoosePreset(0);
+    const std::string name = w.PresetModeEdit->Text();
+    ASSERT_FALSE(name.empty());
+    const size_t mark = app.Mark();
+    test::Click(w.PresetModeEdit);
+    test::WindowKey(&w, Qt::Key_Home);
+    test::WindowKey(&w, Qt::Key_K, Qt::ControlModifier, "\x0b");
+    test::WindowKey(&w, Qt::Key_D, Qt::ControlModifier, "\x04");
+    test::WindowKey(&w, Qt::Key_U, Qt::ControlModifier, "\x15");
+    test::WindowKey(&w, Qt::Key_Delete, Qt::ControlModifier);
+    test::WindowKey(&w, Qt::Key_End);
+    test::WindowKey(&w, Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_EQ(w.PresetModeEdit->Text(), name);
+    EXPECT_TRUE(app.Writes(mark).empty());
+}
+
 TEST_F(PresetsWindow, RecallAsksInEnglishAndBringsThePresetBack)
 {
     app.Sim.Presets[1] = app.Sim.Params;
