@@ -53,6 +53,12 @@ std::string Numbered(const std::string& head, const std::string& tail, size_t le
     return s;
 }
 
+// A kind of text, made as long as asked.
+struct TextKind {
+    const char* name;
+    std::function<std::string(size_t)> make;
+};
+
 // One row of timings for texts of 32 to 256 KB, each with its ratio to the half as long: x2 is
 // linear.
 void DoublingRow(const std::function<double(size_t kb)>& time)
@@ -152,7 +158,7 @@ int main(int argc, char** argv)
                 longMs, Within(longMs, LongTextAimMs), LongTextAimMs, halfMs, longMs / halfMs);
 
     // Each pattern at 32, 64, 128 and 256 KB: linear means a ratio near 2 per doubling.
-    const std::pair<const char*, std::function<std::string(size_t)>> patterns[] = {
+    const TextKind patterns[] = {
         {"long face", [](size_t n) { return "<FONT face=\"" + std::string(n / 2, 'f') + "\">" + Repeat("word ", n / 2); }},
         {"long href", [](size_t n) { return "<A href=\"" + std::string(n / 2, 'h') + "\">" + Repeat("word ", n / 2); }},
         {"many tags", [](size_t n) {
@@ -161,26 +167,26 @@ int main(int argc, char** argv)
          }},
         {"many entities", [](size_t n) { return Repeat("&amp;&lt;&gt;&nbsp;&euro;&copy;&quot; x ", n); }},
     };
-    for (const auto& [name, make] : patterns) {
-        std::printf("%-13s measured:", name);
+    for (const TextKind& pattern : patterns) {
+        std::printf("%-13s measured:", pattern.name);
         DoublingRow([&](size_t kb) {
-            longText.Text = make(kb * 1024);
+            longText.Text = pattern.make(kb * 1024);
             return MedianMs([&](int) { MarkupDrawEx(surface.Canvas(), longText, out); }, 3);
         });
     }
 
     // Every tag a new picture, the cache filled by a first paint as a panel's is: each later
     // paint looks every picture up once.
-    const std::pair<const char*, std::function<std::string(size_t)>> sources[] = {
+    const TextKind sources[] = {
         {"web pictures", [](size_t n) { return Numbered("<IMG src=\"http://h/", "\">", n); }},
         {"missing files", [](size_t n) { return Numbered("<IMG src=\"FILE:///nonexistent/", "\">", n); }},
     };
-    for (const auto& [name, make] : sources) {
-        std::printf("%-13s drawn:   ", name);
+    for (const TextKind& source : sources) {
+        std::printf("%-13s drawn:   ", source.name);
         DoublingRow([&](size_t kb) {
             TMarkupPictureCache cache;
             TMarkupParams pictures = longText;
-            pictures.Text = make(kb * 1024);
+            pictures.Text = source.make(kb * 1024);
             pictures.CheckHeight = false;
             pictures.PictureCache = &cache;
             MarkupDrawEx(surface.Canvas(), pictures, out);

@@ -76,17 +76,24 @@ void TApplication::Run()
 {
     if (mainForm_ && !terminated_)
         mainForm_->Show();
-    if (!terminated_)
+    if (!terminated_) {
+        running_ = true;
         QApplication::exec();
+        running_ = false;
+    }
     ServeHandovers();
     terminated_ = false;
     DestroyComponents();
 }
 
+// Ends the loop and nothing else: Qt's quit would first close every window, and the main window's
+// close would run its close query a second time. Outside the loop, exit would end the next loop
+// of any kind (a modal box's) at once.
 void TApplication::Terminate()
 {
     terminated_ = true;
-    QApplication::quit();
+    if (running_)
+        QApplication::exit();
 }
 
 void TApplication::ProcessMessages()

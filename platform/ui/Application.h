@@ -65,6 +65,7 @@ private:
     std::string title_ = "velmora";
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
+    bool running_ = false;  // the message loop of Run
 };
 
 // The one application object.

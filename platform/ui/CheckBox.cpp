@@ -2,6 +2,7 @@
 
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/QtConvert.h"
+#include "platform/ui/WholeRectButton.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>
@@ -10,7 +11,7 @@ namespace ui {
 
 TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner)
 {
-    auto* box = new QCheckBox;
+    auto* box = new WholeRectButton<QCheckBox>;
     // The user's click: Qt has toggled the box; the change then runs like one made by code.
     QObject::connect(box, &QCheckBox::clicked, [this](bool checked) {
         Guarded([this, checked] {

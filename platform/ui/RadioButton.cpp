@@ -2,6 +2,7 @@
 
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/QtConvert.h"
+#include "platform/ui/WholeRectButton.h"
 
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -10,7 +11,7 @@ namespace ui {
 
 TRadioButton::TRadioButton(TComponent* owner) : TWinControl(owner)
 {
-    auto* button = new QRadioButton;
+    auto* button = new WholeRectButton<QRadioButton>;
     button->setAutoExclusive(false);  // the group is kept here, per parent
     QObject::connect(button, &QRadioButton::clicked, [this] {
         Guarded([this] {

@@ -109,8 +109,7 @@ TEST_F(FrBmpButtonTest, ShowsTheFaceOfItsStateWithTheParentUnderTheOliveKey)
     } cases[] = {
         {"up", [](TFrBmpButton*) {}, UpColour},
         {"pressed", [](TFrBmpButton* b) { Press(b, {5, 5}); }, DownColour},
-        {"hot", [](TFrBmpButton* b) { Paint(b->Bitmaps().Hot(), HotColour); QEvent e(QEvent::Enter);
-                                      QApplication::sendEvent(b->Widget(), &e); }, HotColour},
+        {"hot", [](TFrBmpButton* b) { Paint(b->Bitmaps().Hot(), HotColour); test::MoveFree(b, 5, 5); }, HotColour},
         {"staying down, no StayDown face", [](TFrBmpButton* b) { b->SetGroupIndex(1); b->SetDown(true); },
          DownColour},
         {"staying down", [](TFrBmpButton* b) { Paint(b->Bitmaps().StayDown(), StayDownColour);

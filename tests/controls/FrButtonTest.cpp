@@ -332,13 +332,11 @@ TEST_F(FrButtonTest, HotTrackLookOnAButtonFaceParent)
         std::function<void()> set;
         ui::TColor top, bottom;
     };
-    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
     const Ring rings[] = {
-        {"under the mouse", [&] { QApplication::sendEvent(b->Widget(), &enter); }, ui::RGB(240, 155, 20),
-         ui::RGB(251, 230, 195)},
+        {"under the mouse", [&] { test::MoveFree(b, 40, 10); }, ui::RGB(240, 155, 20), ui::RGB(251, 230, 195)},
         {"complementary hot colours", [&] { b->SetHotTrackColorType(htctComplement); b->Invalidate(); },
          ui::RGB(64, 128, 255), ui::RGB(128, 173, 255)},
-        {"the default button", [&] { QApplication::sendEvent(b->Widget(), &leave); b->SetDefault(true); },
+        {"the default button", [&] { test::MoveOut(b); b->SetDefault(true); },
          ui::RGB(96, 112, 154), ui::RGB(186, 191, 205)},
     };
     for (const Ring& r : rings) {

@@ -154,11 +154,7 @@ constexpr ui::TColor Shadow = ui::RGB(128, 128, 128);
 constexpr ui::TColor DkShadow = ui::RGB(64, 64, 64);
 constexpr ui::TColor Black = ui::RGB(0, 0, 0);
 
-void Hover(ui::TControl* c)
-{
-    QEvent e(QEvent::Enter);
-    QApplication::sendEvent(c->Widget(), &e);
-}
+void Hover(ui::TControl* c) { test::MoveFree(c, 3, 3); }
 
 TEST_F(FrControlButtonTest, ArrowHalvesShowTheirFrameByStateAroundTheSameArrow)
 {

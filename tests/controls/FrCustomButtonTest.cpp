@@ -152,12 +152,14 @@ TEST_F(FrCustomButtonTest, TheMouseOverRepaintsOnlyAHotTrackButton)
     for (bool hot : {false, true}) {
         SCOPED_TRACE(hot);
         button->SetHotTrack(hot);
-        for (QEvent::Type type : {QEvent::Enter, QEvent::Leave}) {
+        for (bool over : {true, false}) {
             QApplication::processEvents();
             const int before = button->paints;
-            QEvent e(type);
-            QApplication::sendEvent(button->Widget(), &e);
-            EXPECT_EQ(button->MouseOver(), type == QEvent::Enter);
+            if (over)
+                test::MoveFree(button, 10, 10);
+            else
+                test::MoveOut(button);
+            EXPECT_EQ(button->MouseOver(), over);
             QApplication::processEvents();
             EXPECT_EQ(button->paints > before, hot);
         }

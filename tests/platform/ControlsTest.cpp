@@ -475,6 +475,23 @@ TEST_F(ControlsTest, RadioButtonsOfOneParentFormAGroup)
     EXPECT_EQ(log, (std::vector<std::string>{"a", "other", "b", "b", "a"}));
 }
 
+// As a system one does, a check box or radio button takes a click in the blank part of its
+// rectangle, beyond a short caption, not only on its mark and caption.
+TEST_F(ControlsTest, CheckBoxAndRadioButtonTakeAClickAnywhereInTheirRectangle)
+{
+    auto* box = Make<TCheckBox>(10, 10, 300, 24);
+    auto* radio = Make<TRadioButton>(10, 40, 300, 24);
+    box->OnClick = Log("box");
+    radio->OnClick = Log("radio");
+    for (TWinControl* c : std::vector<TWinControl*>{box, radio}) {
+        c->SetCaption("A");
+        ClickAt(c, {c->Width() - 3, c->Height() / 2});
+    }
+    EXPECT_TRUE(box->Checked());
+    EXPECT_TRUE(radio->Checked());
+    EXPECT_EQ(log, (std::vector<std::string>{"box", "radio"}));
+}
+
 TEST_F(ControlsTest, ListBoxClicksOnlyForTheUser)
 {
     auto* list = Make<TListBox>(10, 10, 100, 100);

@@ -165,7 +165,12 @@ void Type(ui::TWinControl* control, const std::string& text)
 
 void WindowKey(ui::TForm* form, int qtKey, Qt::KeyboardModifiers modifiers, const std::string& text)
 {
-    QWindow* window = WindowOf(form->Widget());
+    WindowKey(form->Widget(), qtKey, modifiers, text);
+}
+
+void WindowKey(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers, const std::string& text)
+{
+    QWindow* window = WindowOf(w);
     const QString typed = QString::fromStdString(text);
     qt_handleKeyEvent(window, QEvent::KeyPress, qtKey, modifiers, typed);
     qt_handleKeyEvent(window, QEvent::KeyRelease, qtKey, modifiers, typed);

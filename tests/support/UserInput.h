@@ -65,6 +65,9 @@ void Enter(ui::TWinControl* control);
 // focus is wherever the user's clicks and keys left it.
 void WindowKey(ui::TForm* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                const std::string& text = {});
+// The same to a window that is no form (a Qt message box).
+void WindowKey(QWidget* window, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+               const std::string& text = {});
 // Types text into the form's window the same way, one key per character.
 void WindowType(ui::TForm* form, const std::string& text);
 

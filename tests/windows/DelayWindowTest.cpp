@@ -178,6 +178,16 @@ TEST_F(DelayWindow, SwitchingTheUnitConvertsTheTemperature)
     EXPECT_EQ(delay.TempEdit->Text(), "68.0F");
 }
 
+// The units' rectangles reach well beyond their captions; the blank part takes the click too.
+TEST_F(DelayWindow, AClickBesideAUnitsCaptionSwitchesTheUnit)
+{
+    Select(delay.RadioButton1);
+    TypeValue(delay.TempEdit, "20", Commit::Enter, nullptr);
+    test::Click(delay.RadioButton2, delay.RadioButton2->Width() - 3, delay.RadioButton2->Height() / 2);
+    EXPECT_TRUE(delay.RadioButton2->Checked());
+    EXPECT_EQ(delay.TempEdit->Text(), "68.0F");
+}
+
 // A temperature that is no number counts as 0, and the refresh that shows the distances after a
 // read-all still completes and sends nothing.
 TEST_F(DelayWindow, ARefreshAfterATemperatureThatIsNoNumberCompletesAndSendsNothing)

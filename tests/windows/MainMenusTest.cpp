@@ -8,15 +8,23 @@
 #include "link/Protocol.h"
 #include "model/ParamImages.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 #include "windows/Form1.h"
 #include "windows/Form11.h"
 #include "windows/Form12.h"
 #include "windows/Form14.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -229,6 +237,50 @@ TEST(MainCloseQuery, AsksWhileLinkedSendsTheAnswerLastAndAlwaysCloses)
         const std::vector<SimWrite> writes = app.Writes(mark);
         ASSERT_FALSE(writes.empty());
         EXPECT_EQ(writes.back(), (SimWrite{SubSystem, c.yes ? SysSaveAndDisconnect : SysDisconnect}));
+    }
+}
+
+// File > Exit while the message loop runs, as the user chooses it, answered in Qt's own box: Qt
+// closes every window when the application quits, which must not run the close query again.
+TEST(MainCloseQuery, ExitAsksOnceSendsOneCodeAndEndsTheProgram)
+{
+    const struct {
+        const char* answer;
+        std::function<void(QMessageBox&)> give;
+        int code;
+    } cases[] = {
+        {"Yes", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, SysSaveAndDisconnect},
+        {"No", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, SysDisconnect},
+        {"Escape", [](QMessageBox& box) { test::WindowKey(&box, Qt::Key_Escape); }, SysDisconnect},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        SimEditor app;
+        // On the serial port: the start-up's device scan, which the loop runs, forgets a USB device.
+        ASSERT_TRUE(app.LinkSerial());
+        std::unique_ptr<ui::DialogService> scripted = ui::InstallDialogs(nullptr);
+        std::vector<std::string> asked;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked.push_back(box->text().toStdString());
+                c.give(*box);
+            }
+        });
+        user.start(0);
+        const size_t mark = app.Mark();
+        bool ended = false;
+        QTimer::singleShot(0, [&] {
+            test::Choose(app.Main().N12);
+            ended = ui::Application().Terminated();
+            if (!ended)
+                ui::Application().Terminate();  // the case has failed; the loop ends all the same
+        });
+        ui::Application().Run();
+        ui::InstallDialogs(std::move(scripted));
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(asked, std::vector<std::string>{"Is it saved as a boot parameter??"});
+        EXPECT_EQ(app.Writes(mark), (std::vector<SimWrite>{{SubSystem, c.code}}));
     }
 }
 
