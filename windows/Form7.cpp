@@ -127,6 +127,7 @@ void TForm7::CreateOutputRows()
                            &Chn5LimitRatioEdit, &Chn6LimitRatioEdit, &Chn7LimitRatioEdit, &Chn8LimitRatioEdit};
     ui::TCheckBox** passes[8] = {&Chn1LimitSW, &Chn2LimitSW, &Chn3LimitSW, &Chn4LimitSW,
                                  &Chn5LimitSW, &Chn6LimitSW, &Chn7LimitSW, &Chn8LimitSW};
+    // The radio buttons first, one after the other, so that the arrows walk from one to the next.
     for (int o = 0; o < 8; ++o) {
         const int n = o + 1;
         const int top = FirstRowTop + o * RowStep;
@@ -139,6 +140,10 @@ void TForm7::CreateOutputRows()
         Bilingual(radio, Numbered("输出 ", n), Numbered("Out ", n));
         radio->SetTag(4 + n);
         *radios[o] = radio;
+    }
+    for (int o = 0; o < 8; ++o) {
+        const int n = o + 1;
+        const int top = FirstRowTop + o * RowStep;
         const std::string chn = Numbered("Chn", n);
         *thresholds[o] = ValueEdit(this, this, chn + "LimitGainEdit", pkThreshold, "0.0dBu", ColumnLeft, top,
                                    EditWidth, EditHeight);

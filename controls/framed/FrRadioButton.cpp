@@ -90,13 +90,6 @@ bool TFrRadioButton::DialogKey(uint16_t key, ui::TShiftState shift)
         SetFocus();
         return true;
     }
-    // Down reaches every control of the form: only the focused radio button takes it, or it would
-    // click the form's first radio button whatever has the focus.
-    if (key == ui::VK_DOWN && shift == 0 && Focused()) {
-        if (!ActionUpdating())
-            Click();
-        return true;
-    }
     return false;
 }
 

@@ -17,7 +17,7 @@ protected:
     // The release over the button checks it.
     void ButtonClick() override;
     void DoEnter() override;
-    // The caption's accelerator takes the focus (and so checks); Down clicks.
+    // The caption's accelerator takes the focus (and so checks).
     bool DialogKey(uint16_t key, ui::TShiftState shift) override;
     void BuildGlyph(ui::TCanvas& canvas) override;
     void SmoothGlyphEdge(ui::TCanvas& canvas, ui::TPoint origin) override;

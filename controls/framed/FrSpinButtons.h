@@ -55,6 +55,8 @@ protected:
     void ColorChanged() override;
     void EnabledChanged() override;
     void KeyDown(uint16_t& key, ui::TShiftState shift) override;
+    // Up and Down click; Left and Right reach KeyDown too.
+    bool UsesKey(uint16_t key) const override { return ui::IsArrowKey(key); }
     void Loaded() override;
     void Notification(ui::TComponent* component, ui::TOperation operation) override;
 

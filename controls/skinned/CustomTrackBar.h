@@ -141,6 +141,8 @@ public:
 protected:
     void Notification(ui::TComponent* component, ui::TOperation operation) override;
     void Paint() override;
+    // The arrows step the position.
+    bool UsesKey(uint16_t key) const override { return ui::IsArrowKey(key); }
     virtual void Change();
     virtual void RepeatTimerTick();
     virtual bool CanStartPageStep() const { return true; }

@@ -80,6 +80,8 @@ protected:
     void ColorChanged() override;
     void FontChanged() override;
     bool ClicksNatively() const override { return true; }
+    // The arrows choose an item.
+    bool UsesKey(uint16_t key) const override { return IsArrowKey(key); }
     bool MouseWheel(TShiftState shift, int delta, TPoint mousePos) override;
     bool PaintWidget() override;
     virtual void Change();

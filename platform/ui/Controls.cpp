@@ -110,13 +110,6 @@ bool MovesBetweenControls(const QFocusEvent& e)
     return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason;
 }
 
-// Keys the focused control left unused that the form offers to its controls: Alt with a
-// character (an accelerator) and a plain Down (a focused radio button's click).
-bool OffersAsDialogKey(uint16_t key, TShiftState shift)
-{
-    return (shift & ssAlt) || (key == VK_DOWN && shift == 0);
-}
-
 } // namespace
 
 // ---- TControl ----
@@ -770,6 +763,8 @@ bool TWinControl::DispatchKey(QEvent* event)
             if (handled)
                 return true;
         }
+        if (form && MoveFocusByKey(*form, key, shift))
+            return true;
         if ((key == VK_RETURN || key == VK_ESCAPE) && form && !UsesKey(key)
             && static_cast<TWinControl*>(form)->BroadcastDialogKey(key, shift))
             return true;
@@ -780,7 +775,8 @@ bool TWinControl::DispatchKey(QEvent* event)
                 KeyDown(key, shift);
             consumed = key == 0;
         }
-        if (!consumed && key != 0 && OffersAsDialogKey(key, shift) && form)
+        // What the control left unused of Alt with a character may be an accelerator of a caption.
+        if (!consumed && key != 0 && (shift & ssAlt) && form)
             consumed = static_cast<TWinControl*>(form)->BroadcastDialogKey(key, shift);
         const QList<uint> chars = consumed ? QList<uint>() : ke->text().toUcs4();
         if (!chars.isEmpty()) {
@@ -808,6 +804,7 @@ bool TWinControl::DispatchKey(QEvent* event)
     case QEvent::FocusIn: {
         const auto& focusIn = *static_cast<QFocusEvent*>(event);
         TForm* owner = form != this ? form : nullptr;
+        focusedByMouse_ = focusIn.reason() == Qt::MouseFocusReason;
         if (MovesBetweenControls(focusIn)) {
             if (owner)
                 owner->SetLastFocused(this);  // before the enter, which may move the focus on
@@ -845,6 +842,58 @@ bool TWinControl::DispatchKey(QEvent* event)
     default:
         return false;
     }
+}
+
+bool TWinControl::MoveFocusByKey(TWinControl& window, uint16_t key, TShiftState shift)
+{
+    if (UsesKey(key))
+        return false;
+    if (key == VK_TAB && !(shift & (ssCtrl | ssAlt))) {
+        window.SelectNext(this, !(shift & ssShift), true);
+        return true;
+    }
+    if (IsArrowKey(key) && !(shift & ssAlt) && parent_) {
+        parent_->SelectNext(this, key == VK_RIGHT || key == VK_DOWN, false);
+        return true;
+    }
+    return false;
+}
+
+void TWinControl::SelectNext(const TWinControl* current, bool forward, bool tabStops)
+{
+    std::vector<TWinControl*> order;
+    AddTabOrder(order, tabStops);
+    if (!forward)
+        std::reverse(order.begin(), order.end());
+    const auto at = std::find(order.begin(), order.end(), current);
+    std::rotate(order.begin(), at == order.end() ? order.begin() : at + 1, order.end());
+    for (TWinControl* c : order) {
+        if (c != current && (tabStops ? c->IsTabStop() : c->TakesFocus())) {
+            c->Widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+void TWinControl::AddTabOrder(std::vector<TWinControl*>& order, bool deep) const
+{
+    for (TControl* c : controls_) {
+        if (auto* w = dynamic_cast<TWinControl*>(c)) {
+            order.push_back(w);
+            if (deep)
+                w->AddTabOrder(order, true);
+        }
+    }
+}
+
+bool TWinControl::IsTabStop() const
+{
+    return tabStop_ && TakesFocus() && (Widget()->focusPolicy() & Qt::TabFocus);
+}
+
+bool TWinControl::TakesFocus() const
+{
+    return Widget() && CanFocus() && (Widget()->focusPolicy() != Qt::NoFocus || !clickFocus_);
 }
 
 // ---- self-drawn controls ----

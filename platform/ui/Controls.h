@@ -56,6 +56,8 @@ constexpr uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CO
                    VK_END = 35, VK_HOME = 36, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
                    VK_INSERT = 45, VK_DELETE = 46, VK_NUMPAD0 = 96, VK_F1 = 112;
 
+constexpr bool IsArrowKey(uint16_t key) { return key >= VK_LEFT && key <= VK_DOWN; }
+
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 // Setting Key to 0 consumes the key.
@@ -201,7 +203,7 @@ protected:
     // A key offered to the form's controls until one takes it: true when taken. Enter and
     // Escape that the focused control does not use (UsesKey), before its own key handling (a
     // default or cancel button); after it, what it left unused of Alt with a character (an
-    // accelerator of a caption) or a plain Down.
+    // accelerator of a caption).
     virtual bool DialogKey(uint16_t key, TShiftState shift);
     // The focus moved to focused (nullptr: no control of the form has it), or the form was asked
     // to announce its focused control again; every control of the form hears it.
@@ -295,9 +297,11 @@ protected:
     virtual void DoExit();
     // True when the wheel was handled.
     virtual bool MouseWheel(TShiftState shift, int delta, TPoint mousePos);
-    // True for a dialog key (Enter, Escape) that the control uses itself when focused, so that
-    // the form does not offer it to its controls first.
+    // True for a dialog key (Enter, Escape, Tab, the arrows) that the control uses itself when
+    // focused: the form then neither offers it to its controls nor moves the focus by it.
     virtual bool UsesKey(uint16_t key) const { (void)key; return false; }
+    // In DoEnter: whether a mouse press gave the control the focus (not the keyboard, not code).
+    bool FocusedByMouse() const { return focusedByMouse_; }
     // Tells this control and every control inside it that the focus moved.
     void BroadcastFocusChanged(TWinControl* focused);
     // False for a control that takes the focus itself at its own press (SetFocus in MouseDown):
@@ -322,6 +326,20 @@ private:
     // Offers the key to every control inside, depth first, until one takes it.
     bool BroadcastDialogKey(uint16_t key, TShiftState shift);
     bool DeliverKeyHere(QEvent* event);
+    // Tab moves the focus to the window's next tab stop (Shift+Tab: the previous), an arrow to the
+    // parent's next (Right, Down) or previous (Left, Up) control, unless this control uses the
+    // key: true when the key was one of them, whether or not the focus found somewhere to go.
+    bool MoveFocusByKey(TWinControl& window, uint16_t key, TShiftState shift);
+    // Gives the focus to the control after (forward) or before current, wrapping round: among the
+    // tab stops inside, or among the children that can take the focus.
+    void SelectNext(const TWinControl* current, bool forward, bool tabStops);
+    // The windowed controls inside in tab order: each child in the order it was placed, followed
+    // (deep) by those inside it.
+    void AddTabOrder(std::vector<TWinControl*>& order, bool deep) const;
+    bool IsTabStop() const;
+    // Can take the focus now: a button that takes it at its own press does so whatever its
+    // widget's focus policy says (an unchecked radio button, which is no tab stop).
+    bool TakesFocus() const;
     // A press in form while its window is not active: Qt moved the window's focus without a word
     // before the press reached the control, and the move's exit and enter run at once, as they
     // do for a button that takes the focus at its press.
@@ -334,6 +352,7 @@ private:
     std::vector<TControl*> controls_;
     bool tabStop_ = true;
     bool clickFocus_ = true;
+    bool focusedByMouse_ = false;
     int alignLevel_ = 0;
     bool alignPending_ = false;
     TPoint alignedSize_{-1, -1};  // the client size at the last layout

@@ -40,6 +40,8 @@ protected:
     virtual void FocusReceived() {}
     virtual void FocusLost() {}
     virtual void ReadOnlyChanged() {}
+    // The arrows move the caret.
+    bool UsesKey(uint16_t key) const override { return IsArrowKey(key); }
     // A strip of width pixels inside the border beside the text, at the right (at the left when
     // onLeft), that the text keeps out of; width 0 gives it back to the text. The mouse shows the
     // arrow over it, and a press there reaches StripMouseDown alone (not the text, not the

@@ -26,6 +26,8 @@ public:
 
 protected:
     bool ClicksNatively() const override { return true; }
+    // The arrows choose an item.
+    bool UsesKey(uint16_t key) const override { return IsArrowKey(key); }
 
 private:
     struct Advances;

@@ -25,8 +25,9 @@ protected:
     std::string GetText() const override;
     void TextChanged() override;
     virtual void Change();
-    // Enter breaks the line; Escape stays with it too, as in a multi-line edit.
-    bool UsesKey(uint16_t key) const override { return key == VK_RETURN || key == VK_ESCAPE; }
+    // Enter breaks the line; Escape stays with it too, as in a multi-line edit; the arrows move the
+    // caret. Tab leaves it.
+    bool UsesKey(uint16_t key) const override { return key == VK_RETURN || key == VK_ESCAPE || IsArrowKey(key); }
 
 private:
     std::unique_ptr<TStrings> lines_;

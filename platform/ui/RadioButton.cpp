@@ -20,6 +20,7 @@ TRadioButton::TRadioButton(TComponent* owner) : TWinControl(owner)
         });
     });
     Attach(button);
+    SetTabStop(false);
 }
 
 void TRadioButton::ShowCheck(bool checked)
@@ -35,6 +36,7 @@ void TRadioButton::SetChecked(bool checked)
         return;
     checked_ = checked;
     ShowCheck(checked);
+    SetTabStop(checked);
     if (!checked)
         return;
     if (TWinControl* parent = Parent())
@@ -42,6 +44,13 @@ void TRadioButton::SetChecked(bool checked)
             if (auto* other = dynamic_cast<TRadioButton*>(parent->Controls(i)); other && other != this)
                 other->SetChecked(false);
     Click();
+}
+
+void TRadioButton::DoEnter()
+{
+    TWinControl::DoEnter();
+    if (!FocusedByMouse())
+        SetChecked(true);
 }
 
 void TRadioButton::TextChanged()

@@ -1,7 +1,8 @@
 #pragma once
 // TRadioButton: one of a group, the radio buttons with the same parent. Becoming checked (by the
-// user's click or by code) unchecks the others silently and fires OnClick; becoming unchecked fires
-// nothing, and a click on the checked button changes nothing.
+// user's click, by the keyboard's focus or by code) unchecks the others silently and fires OnClick;
+// becoming unchecked fires nothing, and a click on the checked button changes nothing. Only the
+// checked one is a tab stop: the arrows reach the others.
 #include "platform/ui/Controls.h"
 
 namespace ui {
@@ -16,6 +17,9 @@ public:
 protected:
     void TextChanged() override;
     bool ClicksNatively() const override { return true; }
+    // The focus moved onto it by the keyboard or by code checks it; a mouse press leaves that to
+    // its release over the button.
+    void DoEnter() override;
 
 private:
     void ShowCheck(bool checked);

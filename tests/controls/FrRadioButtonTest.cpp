@@ -178,7 +178,7 @@ TEST_F(FrRadioButtonTest, ReadOnlyHoldsForTheGroupAndLeavesOtherParentsAlone)
     EXPECT_EQ(log, Events{"b"});
 }
 
-TEST_F(FrRadioButtonTest, DownClicksTheFocusedRadioAndTheAcceleratorFocusesAndChecks)
+TEST_F(FrRadioButtonTest, ArrowsMoveTheFocusOnAndCheckAndTheAcceleratorFocusesAndChecks)
 {
     auto* a = Radio(form.get(), 10, "a");
     auto* b = Radio(form.get(), 30, "&Beta");
@@ -186,22 +186,24 @@ TEST_F(FrRadioButtonTest, DownClicksTheFocusedRadioAndTheAcceleratorFocusesAndCh
     test::Focus(a);
     log.clear();
     test::Key(form.get(), Qt::Key_Down);
-    EXPECT_EQ(log, Events{"a"});
-    test::Key(form.get(), Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(log, Events{"a"});
+    EXPECT_TRUE(b->Focused());
+    EXPECT_TRUE(b->Checked());
+    test::Key(form.get(), Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_TRUE(a->Focused());
+    EXPECT_EQ(log, (Events{"&Beta", "a"}));
     // From another control, used by it or not, Down clicks no radio button.
     auto* edit = Make<ui::TEdit>(10, 60, 80, 20);
     for (const bool used : {false, true}) {
         edit->OnKeyDown = [used](ui::TObject*, uint16_t& key, ui::TShiftState) { key = used ? 0 : key; };
         test::Focus(edit);
         test::Key(form.get(), Qt::Key_Down);
-        EXPECT_EQ(log, Events{"a"});
+        EXPECT_EQ(log, (Events{"&Beta", "a"}));
     }
     edit->OnKeyDown = nullptr;
     test::Key(form.get(), Qt::Key_B, Qt::AltModifier);
     EXPECT_TRUE(b->Focused());
     EXPECT_TRUE(b->Checked());
-    EXPECT_EQ(log, (Events{"a", "&Beta"}));
+    EXPECT_EQ(log, (Events{"&Beta", "a", "&Beta"}));
 }
 
 TEST_F(FrRadioButtonTest, EnterMovesTheFocusOnWithTabOnEnterAndReachesOnKeyPressWithout)

@@ -271,6 +271,139 @@ TEST_F(ControlsTest, ShortCutSeesKeysBeforePreviewAndCanKeepTabFromMovingTheFocu
     EXPECT_EQ(log, (std::vector<std::string>{"shortcut 9", "shortcut 9 shift", "shortcut 46", "form 46", "edit 46"}));
 }
 
+// The tab order is the order the controls were placed in, each parent's own followed by those
+// inside it; the panel's edit, placed last, comes last in Qt's own focus chain. Tab leaves edits
+// that drop the "\t" and a memo alike, and neither they nor the key preview see it.
+TEST_F(ControlsTest, TabGoesThroughTheTabStopsInTheOrderTheyWerePlaced)
+{
+    auto* a = Make<TEdit>(10, 10);
+    auto* panel = Make<TPanel>(100, 10, 150, 120);
+    Make<TEdit>(10, 40)->SetTabStop(false);
+    Make<TEdit>(10, 70)->SetVisible(false);
+    auto* memo = Make<TMemo>(10, 150, 80, 60);
+    auto inPanel = [&](auto* c, int top) {
+        c->SetParent(panel);
+        c->SetBounds(10, top, 80, 24);
+        return c;
+    };
+    auto* inner = inPanel(new TEdit(form.get()), 10);
+    inPanel(new TButton(form.get()), 40)->SetEnabled(false);
+    auto* button = inPanel(new TButton(form.get()), 70);
+    for (TEdit* edit : {a, inner}) {
+        edit->OnKeyPress = [](TObject*, char32_t& key) { key = key == U'\t' ? 0 : key; };
+        edit->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) {
+            log.push_back("keydown " + std::to_string(key));
+        };
+    }
+    form->SetKeyPreview(true);
+    form->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) { log.push_back("preview " + std::to_string(key)); };
+    test::Click(a);
+    ASSERT_TRUE(a->Focused());
+
+    const struct {
+        int key;
+        TWinControl* focused;
+    } steps[] = {{Qt::Key_Tab, inner},     {Qt::Key_Tab, button},     {Qt::Key_Tab, memo},
+                 {Qt::Key_Tab, a},         {Qt::Key_Backtab, memo},   {Qt::Key_Backtab, button},
+                 {Qt::Key_Backtab, inner}, {Qt::Key_Backtab, a}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.focused->Widget()->metaObject()->className());
+        const bool back = step.key == Qt::Key_Backtab;
+        test::WindowKey(form.get(), step.key, back ? Qt::ShiftModifier : Qt::NoModifier, back ? "" : "\t");
+        EXPECT_TRUE(step.focused->Focused());
+    }
+    EXPECT_TRUE(log.empty());
+    test::WindowKey(form.get(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(a->Focused()) << "Ctrl+Tab is the control's";
+}
+
+// An arrow moves the focus to the parent's next (Right, Down) or previous (Left, Up) control that
+// can take it, tab stop or not, wrapping round; an unchecked radio button reached so becomes
+// checked. Controls that use the arrows keep them, and Alt with an arrow is the control's own.
+TEST_F(ControlsTest, ArrowsMoveAmongTheParentsControlsThatDoNotUseThem)
+{
+    Make<TButton>(300, 10);  // another parent's
+    auto* panel = Make<TPanel>(10, 10, 280, 280);
+    auto place = [&](auto* c, int top) {
+        c->SetParent(panel);
+        c->SetBounds(10, top, 120, 24);
+        return c;
+    };
+    auto* button = place(new TButton(form.get()), 10);
+    auto* r1 = place(new TRadioButton(form.get()), 40);
+    auto* r2 = place(new TRadioButton(form.get()), 70);
+    auto* box = place(new TCheckBox(form.get()), 100);
+    place(new TButton(form.get()), 130)->SetEnabled(false);
+    auto* edit = place(new TEdit(form.get()), 160);
+    auto* memo = place(new TMemo(form.get()), 190);
+    auto* combo = place(new TComboBox(form.get()), 220);
+    auto* list = place(new TListBox(form.get()), 250);
+    combo->Items().SetText("a\r\nb\r\n");
+    list->Items().SetText("a\r\nb\r\n");
+    r1->OnClick = Log("r1");
+    r2->OnClick = Log("r2");
+    box->OnClick = Log("box");
+
+    const struct {
+        TWinControl* clicked;  // first, when set
+        int key;
+        TWinControl* focused;
+    } steps[] = {{button, Qt::Key_Down, r1},   {nullptr, Qt::Key_Right, r2}, {nullptr, Qt::Key_Down, box},
+                 {nullptr, Qt::Key_Down, edit},  // past the disabled button
+                 {nullptr, Qt::Key_Down, edit},  // the edit's own
+                 {r2, Qt::Key_Up, r1},         {nullptr, Qt::Key_Left, button},
+                 {nullptr, Qt::Key_Up, list},  // round from the first to the last
+                 {nullptr, Qt::Key_Up, list}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.focused->Widget()->metaObject()->className());
+        if (step.clicked)
+            test::Click(step.clicked);
+        test::WindowKey(form.get(), step.key);
+        EXPECT_TRUE(step.focused->Focused());
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"r1", "r2", "r1"}));
+
+    for (TWinControl* user : std::initializer_list<TWinControl*>{memo, combo}) {
+        SCOPED_TRACE(user->Widget()->metaObject()->className());
+        test::Focus(user);  // a click would open the combo box's list
+        test::WindowKey(form.get(), Qt::Key_Up);
+        EXPECT_TRUE(user->Focused());
+    }
+    box->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState shift) {
+        log.push_back("keydown " + std::to_string(key) + (shift & ssAlt ? " alt" : ""));
+        key = 0;
+    };
+    test::Click(box);
+    test::WindowKey(form.get(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(box->Focused());
+    EXPECT_EQ(log.back(), "keydown 40 alt");
+}
+
+// A press on a radio button gives it the focus without checking it (its release does), and only
+// the checked one is a tab stop.
+TEST_F(ControlsTest, RadioButtonIsCheckedByItsReleaseNotByThePressThatFocusesIt)
+{
+    auto* edit = Make<TEdit>(10, 10);
+    auto* a = Make<TRadioButton>(10, 40);
+    auto* b = Make<TRadioButton>(10, 70);
+    a->OnClick = Log("a");
+    b->OnClick = Log("b");
+    b->SetChecked(true);
+    EXPECT_FALSE(a->TabStop());
+    test::Click(edit);
+    test::WindowKey(form.get(), Qt::Key_Tab, Qt::NoModifier, "\t");
+    EXPECT_TRUE(b->Focused());
+
+    test::Press(a, 5, 5);
+    EXPECT_TRUE(a->Focused());
+    EXPECT_FALSE(a->Checked());
+    test::Release(a, 5, 5);
+    EXPECT_TRUE(a->Checked());
+    EXPECT_TRUE(a->TabStop());
+    EXPECT_FALSE(b->TabStop());
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a"}));
+}
+
 TEST_F(ControlsTest, ExitFiresBetweenControlsButNotWhenTheWindowLosesFocus)
 {
     auto [a, b] = TwoLoggedEdits();

@@ -104,7 +104,8 @@ TEST_F(EditBorderTest, ReadOnlyChangedRunsOnlyForAChange)
     EXPECT_EQ(edit->log, (std::vector<std::string>{"read-only", "editable"}));
 }
 
-TEST_F(EditBorderTest, APostedTabMovesTheFocusOnUnlessAKeyHandlerConsumesIt)
+// Tab is a dialog key: the focus moves on before the control's key handlers could consume it.
+TEST_F(EditBorderTest, APostedTabMovesTheFocusOnBeforeAnyKeyHandler)
 {
     edit->SetFocus();
     if (!edit->Focused())
@@ -112,17 +113,13 @@ TEST_F(EditBorderTest, APostedTabMovesTheFocusOnUnlessAKeyHandlerConsumesIt)
     std::vector<uint16_t> keys;
     edit->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) {
         keys.push_back(key);
-        if (keys.size() == 1)
-            key = 0;
+        key = 0;
     };
     PostTab(*edit);
     EXPECT_TRUE(edit->Focused());  // not before the event loop runs
     QApplication::processEvents();
-    EXPECT_TRUE(edit->Focused());  // the first one consumed
-    PostTab(*edit);
-    QApplication::processEvents();
     EXPECT_TRUE(next->Focused());
-    EXPECT_EQ(keys, (std::vector<uint16_t>{VK_TAB, VK_TAB}));
+    EXPECT_TRUE(keys.empty());
 }
 
 TEST_F(EditBorderTest, ATabPostedToAnEditThatIsThenFreedGoesNowhere)

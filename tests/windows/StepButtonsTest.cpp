@@ -226,8 +226,8 @@ TEST_F(StepButtons, TabAndShiftTabLeaveTheFocusWhereItIs)
             EXPECT_TRUE(control->Focused());
             ++checked;
         }
-        // The limiter's eight radios are one tab stop: the checked one.
-        EXPECT_GE(checked, &delay == form ? 15 : 41);
+        // The radios of either window are one tab stop: the checked one.
+        EXPECT_GE(checked, &delay == form ? 14 : 41);
         // Without the window's short-cut handler the same key moves the focus (from a control
         // whose own key filter does not drop it).
         ui::TWinControl* first = &delay == form ? static_cast<ui::TWinControl*>(delay.RadioButton1)
