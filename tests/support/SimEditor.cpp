@@ -39,8 +39,10 @@ SimEditor::SimEditor() : Clock(FreshClock()), Dialogs(test::InstallScriptedDialo
     CreateEditorWindows(ui::Application());
     Comm().SerialLink = &Serial;
     Serial.Close();
-    // The start-up's device scan waits for the message loop, which a test does not run; when it
-    // comes (Application().Run()), it finds no processor and changes nothing.
+    // The start-up's device scan waits for the message loop, which a test does not run. When it
+    // comes (Application().Run()), it lists the devices anew, finds no processor in the HID layer
+    // that is blind to the machine and forgets the one attached here: a test that runs the loop
+    // links over serial.
     Comm().NoDeviceSeen = 1;
     Main().Show();
     QApplication::setActiveWindow(Main().Widget()->window());
