@@ -59,6 +59,11 @@ TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::N
     return s;
 }
 
+uint8_t BitOf(TMouseButton button)
+{
+    return uint8_t(1u << button);
+}
+
 bool ButtonOf(Qt::MouseButton b, TMouseButton& out)
 {
     switch (b) {
@@ -499,6 +504,10 @@ bool TControl::Dispatch(QEvent* event)
             SetCaptureControl(this);
         else if (button == mbLeft && GetCaptureControl() == this)
             ReleaseCapture();
+        if (event->type() == QEvent::MouseButtonRelease)
+            heldButtons_ &= uint8_t(~BitOf(button));
+        else
+            heldButtons_ |= BitOf(button);
         if (event->type() == QEvent::MouseButtonPress)
             if (TForm* form = ParentForm())
                 TWinControl::FocusMovedByPress(*form);
@@ -532,21 +541,11 @@ bool TControl::Dispatch(QEvent* event)
         MouseMove(ShiftOf(me->modifiers(), me->buttons()), pos.x(), pos.y());
         return false;
     }
-    case QEvent::WindowDeactivate:
-        // The system takes the capture from a window that loses the activation.
-        if (GetCaptureControl() == this)
-            ReleaseCapture();
-        return false;
     case QEvent::EnabledChange:
-        // Disabled, by itself or with a parent, the control takes no more mouse input: what the
-        // mouse had begun on it ends here, as the system cancels a disabled window's mouse mode.
-        if (!Widget()->isEnabled()) {
-            if (GetCaptureControl() == this)
-                ReleaseCapture();
-            clickPending_ = false;
-            if (Widget()->underMouse())
-                MouseLeave();
-        }
+        // Disabled, by itself or with a parent, the control takes no more mouse input (its presses
+        // were cancelled before, MousePress.h).
+        if (!Widget()->isEnabled() && Widget()->underMouse())
+            MouseLeave();
         return false;
     case QEvent::Enter:
         MouseEnter();
@@ -576,6 +575,35 @@ bool TControl::Dispatch(QEvent* event)
             return win->DispatchKey(event);
         return false;
     }
+}
+
+void TControl::EndPress(const QMouseEvent& release)
+{
+    TMouseButton button;
+    if (ButtonOf(release.button(), button))
+        EndPress(button, ShiftOf(release.modifiers(), release.buttons()), release.position().toPoint().x(),
+                 release.position().toPoint().y());
+}
+
+// A cancelled press ends as a release off the control, so that no control takes it for a click.
+void TControl::CancelPresses()
+{
+    const TShiftState shift = ShiftOf(QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons());
+    for (TMouseButton button : {mbLeft, mbRight, mbMiddle})
+        EndPress(button, shift, -1, -1);
+}
+
+void TControl::EndPress(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (!(heldButtons_ & BitOf(button)))
+        return;
+    heldButtons_ &= uint8_t(~BitOf(button));
+    if (button == mbLeft) {
+        clickPending_ = false;
+        if (GetCaptureControl() == this)
+            ReleaseCapture();
+    }
+    MouseRelease(button, shift, x, y, false);
 }
 
 // ---- TWinControl ----

@@ -25,6 +25,7 @@
 
 class QWidget;
 class QEvent;
+class QMouseEvent;
 
 namespace ui {
 
@@ -225,6 +226,12 @@ private:
     // Gives back the space the control held in its parent, which it has just left.
     void LeaveAlignment();
     bool Dispatch(QEvent* event);  // the widget's events; true when consumed
+    // The release of a press the control heard went to another control or left the windows: the
+    // control hears it as its mouse-up, without a click or a menu.
+    void EndPress(const QMouseEvent& release);
+    // Ends every press the control heard (MousePress.h) as a release off the control.
+    void CancelPresses();
+    void EndPress(TMouseButton button, TShiftState shift, int x, int y);
     void FollowParent();
     void ChildrenFollow();
 
@@ -239,6 +246,7 @@ private:
     TAlign align_ = alNone;
     bool enabled_ = true;
     bool clickPending_ = false;
+    uint8_t heldButtons_ = 0;  // the buttons whose press the control heard, until their release
     bool parentColor_ = false;
     bool parentFont_ = false;
     bool following_ = false;  // taking the parent's colour or font, not a change of the control's own

@@ -17,6 +17,8 @@ public:
 protected:
     // True keeps the event from the widget and the control.
     virtual bool FilterMouse(QMouseEvent* event) = 0;
+    // The press the filter follows was cancelled (MousePress.h): its release will not come.
+    virtual void ForgetPress() {}
     QWidget* Filtered() const { return widget_; }
 
 private:
