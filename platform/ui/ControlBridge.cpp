@@ -47,7 +47,7 @@ TControl* ControlBridge::ControlOf(const QWidget* w)
 // Qt gives the moves and the release of any button held to the widget pressed. The system does so
 // only for the control holding the capture, which a left press takes: the moves of another button's
 // drag, and its release, go to the control under the pointer (a right drag from a chart's marker
-// goes on over the chart). The pressed control hears that release after it, as the end of its press.
+// goes on over the chart). That release ends the press of the control pressed after it (MousePress.h).
 bool ControlBridge::HandOnOutsideDrag(QEvent* event)
 {
     if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease)
@@ -70,7 +70,7 @@ bool ControlBridge::HandOnOutsideDrag(QEvent* event)
     }
     if (event->type() != QEvent::MouseButtonRelease)
         return handed;
-    Guarded([&] { control_->EndPress(*me); });
+    ReleaseReached(handed ? target->Widget() : nullptr, *me);
     return true;
 }
 
@@ -97,8 +97,8 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != widget_)
         return false;
-    if (CancelsPress(*widget_, *event))
-        Guarded([&] { control_->CancelPresses(); });
+    if (const uint8_t ended = PressesEnded(*widget_, *event))
+        Guarded([&] { control_->EndPresses(ended); });
     if (MouseBarred(*widget_, *event)) {
         HandToParent(event);
         return true;
@@ -108,6 +108,8 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
         return true;
     bool consumed = false;
     Guarded([&] { consumed = control_->Dispatch(event); });
+    if (event->type() == QEvent::MouseButtonRelease)
+        ReleaseReached(widget_, *static_cast<QMouseEvent*>(event));
     return consumed;
 }
 

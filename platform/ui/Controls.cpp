@@ -577,33 +577,21 @@ bool TControl::Dispatch(QEvent* event)
     }
 }
 
-void TControl::EndPress(const QMouseEvent& release)
-{
-    TMouseButton button;
-    if (ButtonOf(release.button(), button))
-        EndPress(button, ShiftOf(release.modifiers(), release.buttons()), release.position().toPoint().x(),
-                 release.position().toPoint().y());
-}
-
-// A cancelled press ends as a release off the control, so that no control takes it for a click.
-void TControl::CancelPresses()
+// Such a press ends as a release off the control, so that no control takes it for a click.
+void TControl::EndPresses(uint8_t buttons)
 {
     const TShiftState shift = ShiftOf(QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons());
-    for (TMouseButton button : {mbLeft, mbRight, mbMiddle})
-        EndPress(button, shift, -1, -1);
-}
-
-void TControl::EndPress(TMouseButton button, TShiftState shift, int x, int y)
-{
-    if (!(heldButtons_ & BitOf(button)))
-        return;
-    heldButtons_ &= uint8_t(~BitOf(button));
-    if (button == mbLeft) {
-        clickPending_ = false;
-        if (GetCaptureControl() == this)
-            ReleaseCapture();
+    for (TMouseButton button : {mbLeft, mbRight, mbMiddle}) {
+        if (!(buttons & heldButtons_ & BitOf(button)))
+            continue;
+        heldButtons_ &= uint8_t(~BitOf(button));
+        if (button == mbLeft) {
+            clickPending_ = false;
+            if (GetCaptureControl() == this)
+                ReleaseCapture();
+        }
+        MouseRelease(button, shift, -1, -1, false);
     }
-    MouseRelease(button, shift, x, y, false);
 }
 
 // ---- TWinControl ----

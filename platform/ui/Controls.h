@@ -25,7 +25,6 @@
 
 class QWidget;
 class QEvent;
-class QMouseEvent;
 
 namespace ui {
 
@@ -226,12 +225,9 @@ private:
     // Gives back the space the control held in its parent, which it has just left.
     void LeaveAlignment();
     bool Dispatch(QEvent* event);  // the widget's events; true when consumed
-    // The release of a press the control heard went to another control or left the windows: the
-    // control hears it as its mouse-up, without a click or a menu.
-    void EndPress(const QMouseEvent& release);
-    // Ends every press the control heard (MousePress.h) as a release off the control.
-    void CancelPresses();
-    void EndPress(TMouseButton button, TShiftState shift, int x, int y);
+    // The presses of buttons (bits 1 << TMouseButton) that the control heard ended without their
+    // release reaching it (MousePress.h).
+    void EndPresses(uint8_t buttons);
     void FollowParent();
     void ChildrenFollow();
 

@@ -17,7 +17,7 @@ public:
 protected:
     // True keeps the event from the widget and the control.
     virtual bool FilterMouse(QMouseEvent* event) = 0;
-    // The press the filter follows was cancelled (MousePress.h): its release will not come.
+    // A press on the widget ended without its release reaching it (MousePress.h).
     virtual void ForgetPress() {}
     QWidget* Filtered() const { return widget_; }
 

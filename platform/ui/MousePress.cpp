@@ -11,14 +11,21 @@ namespace ui {
 
 namespace {
 
-// Sent to the widget of a press that a box cancels.
-QEvent::Type PressCancelType()
-{
-    static const auto type = QEvent::Type(QEvent::registerEventType());
-    return type;
-}
+constexpr uint8_t AllButtons = 7;
 
-// The widget the last press of each button (left, right, middle) went to.
+// Sent to the widget of a press that ends without its release reaching it.
+class PressEnd : public QEvent {
+public:
+    explicit PressEnd(uint8_t buttons) : QEvent(Type()), buttons(buttons) {}
+    static QEvent::Type Type()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+    const uint8_t buttons;
+};
+
+// The widget the press of each button (left, right, middle) went to, until it ends.
 std::array<QPointer<QWidget>, 3>& Pressed()
 {
     static std::array<QPointer<QWidget>, 3> pressed;
@@ -35,15 +42,23 @@ int IndexOf(Qt::MouseButton button)
     }
 }
 
+void End(QWidget* widget, uint8_t buttons)
+{
+    if (!widget)
+        return;
+    PressEnd end(buttons);
+    QCoreApplication::sendEvent(widget, &end);
+}
+
 } // namespace
 
-bool CancelsPress(const QWidget& widget, const QEvent& event)
+uint8_t PressesEnded(const QWidget& widget, const QEvent& event)
 {
     switch (event.type()) {
-    case QEvent::EnabledChange: return !widget.isEnabled();
+    case QEvent::EnabledChange: return widget.isEnabled() ? 0 : AllButtons;
     case QEvent::Hide:
-    case QEvent::WindowDeactivate: return true;
-    default: return event.type() == PressCancelType();
+    case QEvent::WindowDeactivate: return AllButtons;
+    default: return event.type() == PressEnd::Type() ? static_cast<const PressEnd&>(event).buttons : 0;
     }
 }
 
@@ -55,15 +70,23 @@ void NotePress(QWidget& widget, const QEvent& event)
         Pressed()[size_t(i)] = &widget;
 }
 
+void ReleaseReached(const QWidget* receiver, const QMouseEvent& release)
+{
+    const int i = IndexOf(release.button());
+    if (i < 0)
+        return;
+    const QPointer<QWidget> pressed = Pressed()[size_t(i)];
+    Pressed()[size_t(i)] = nullptr;
+    if (pressed != receiver)
+        End(pressed, uint8_t(1u << i));
+}
+
 void CancelPresses()
 {
     for (QPointer<QWidget>& pressed : Pressed()) {
-        QPointer<QWidget> widget = pressed;
+        const QPointer<QWidget> widget = pressed;
         pressed = nullptr;
-        if (widget) {
-            QEvent cancel(PressCancelType());
-            QCoreApplication::sendEvent(widget, &cancel);
-        }
+        End(widget, AllButtons);
     }
 }
 
