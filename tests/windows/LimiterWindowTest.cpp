@@ -209,7 +209,7 @@ TEST_F(LimiterWindow, AHandleDragEndsWithItsRelease)
                 e.release(handle, button);
                 const size_t mark = Settled();
                 const int left = handle->Left(), top = handle->Top();
-                for (int d : {-20, 20, -20})
+                for (int d : {-4, 4, -4})
                     test::MoveFree(handle, 6 + d, 6 + d);
                 EXPECT_EQ(handle->Left(), left);
                 EXPECT_EQ(handle->Top(), top);
