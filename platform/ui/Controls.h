@@ -196,7 +196,10 @@ protected:
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     // A button's release: MouseUp, then Click when click (the left button went down on the
-    // control and comes up inside it). Controls that click before their mouse-up override it.
+    // control and comes up inside it). Controls that click before their mouse-up override it. A
+    // press whose release goes to another control or outside the windows, or that is cancelled
+    // (the control disabled or hidden, its window deactivated, a box shown), ends here as well,
+    // once, at (-1, -1) and without a click.
     virtual void MouseRelease(TMouseButton button, TShiftState shift, int x, int y, bool click);
     // A key offered to the form's controls until one takes it: true when taken. Enter and
     // Escape that the focused control does not use (UsesKey), before its own key handling (a
