@@ -199,7 +199,8 @@ TEST_F(LimiterWindow, AHandleDragEndsWithItsRelease)
     } ends[] = {
         {"on the handle", [](ui::TImage* h, ui::TMouseButton b) { test::Release(h, 6, 6, b); }},
         {"on the graph", [this](ui::TImage*, ui::TMouseButton b) { test::Release(limiter.RMSImage, 5, 5, b); }},
-        {"over an edit", [this](ui::TImage*, ui::TMouseButton b) { test::Release(limiter.Chn5LimitGainEdit, 5, 5, b); }},
+        {"over an edit",
+         [this](ui::TImage*, ui::TMouseButton b) { test::Release(limiter.Chn5LimitGainEdit, 5, 5, b); }},
     };
     for (ui::TImage* handle : {limiter.PImage1, limiter.PImage2}) {
         for (const auto& e : ends) {

@@ -186,12 +186,20 @@ TEST_F(StepButtons, TheRepeatEndsWithThePressThatStartedIt)
         std::function<void(const Window&, TFrBmpButton*, ui::TMouseButton)> end;
         std::function<void(const Window&)> after;  // puts the window back
     } ends[] = {
-        {"released on the button", [](const Window&, TFrBmpButton* held, ui::TMouseButton b) { test::Release(held, 5, 5, b); }, {}},
-        {"released over the edit", [](const Window& w, TFrBmpButton*, ui::TMouseButton b) { test::Release(w.edit, 5, 5, b); }, {}},
+        {"released on the button",
+         [](const Window&, TFrBmpButton* held, ui::TMouseButton b) { test::Release(held, 5, 5, b); }, {}},
+        {"released over the edit",
+         [](const Window& w, TFrBmpButton*, ui::TMouseButton b) { test::Release(w.edit, 5, 5, b); }, {}},
         {"released beside the window",
-         [](const Window&, TFrBmpButton* held, ui::TMouseButton b) { test::Release(held, -held->Left() - 30, 5, b); }, {}},
+         [](const Window&, TFrBmpButton* held, ui::TMouseButton b) {
+             test::Release(held, -held->Left() - 30, 5, b);
+         },
+         {}},
         {"button disabled", [](const Window&, TFrBmpButton* held, ui::TMouseButton) { held->SetEnabled(false); },
-         [](const Window& w) { w.add->SetEnabled(true), w.reduce->SetEnabled(true); }},
+         [](const Window& w) {
+             w.add->SetEnabled(true);
+             w.reduce->SetEnabled(true);
+         }},
         {"window disabled", [](const Window& w, TFrBmpButton*, ui::TMouseButton) { w.form->SetEnabled(false); },
          [](const Window& w) { w.form->SetEnabled(true); }},
         {"window hidden", [](const Window& w, TFrBmpButton*, ui::TMouseButton) { w.form->Hide(); }, {}},
@@ -200,7 +208,8 @@ TEST_F(StepButtons, TheRepeatEndsWithThePressThatStartedIt)
              Open(&delay == w.form ? static_cast<ui::TForm&>(limiter) : static_cast<ui::TForm&>(delay));
          },
          {}},
-        {"a box shown", [](const Window&, TFrBmpButton*, ui::TMouseButton) { ui::Dialogs().MessageBox("Note", "Shown"); }, {}},
+        {"a box shown",
+         [](const Window&, TFrBmpButton*, ui::TMouseButton) { ui::Dialogs().MessageBox("Note", "Shown"); }, {}},
     };
     for (const Window& w : Windows()) {
         SCOPED_TRACE(w.name);
