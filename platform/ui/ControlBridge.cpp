@@ -4,6 +4,7 @@
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/MouseCapture.h"
 #include "platform/ui/MouseInput.h"
+#include "platform/ui/MousePress.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -46,7 +47,7 @@ TControl* ControlBridge::ControlOf(const QWidget* w)
 // Qt gives the moves and the release of any button held to the widget pressed. The system does so
 // only for the control holding the capture, which a left press takes: the moves of another button's
 // drag, and its release, go to the control under the pointer (a right drag from a chart's marker
-// goes on over the chart).
+// goes on over the chart). That release ends the press of the control pressed after it (MousePress.h).
 bool ControlBridge::HandOnOutsideDrag(QEvent* event)
 {
     if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease)
@@ -61,11 +62,15 @@ bool ControlBridge::HandOnOutsideDrag(QEvent* event)
     while (under && !under->isEnabled())
         under = under->parentWidget();
     TControl* target = under ? ControlOf(under) : nullptr;
-    if (!target || target == control_ || !target->Widget())
-        return false;
-    QMouseEvent moved(event->type(), target->Widget()->mapFromGlobal(me->globalPosition()), me->globalPosition(),
-                      me->button(), me->buttons(), me->modifiers());
-    Guarded([&] { target->Dispatch(&moved); });
+    const bool handed = target && target != control_ && target->Widget();
+    if (handed) {
+        QMouseEvent moved(event->type(), target->Widget()->mapFromGlobal(me->globalPosition()),
+                          me->globalPosition(), me->button(), me->buttons(), me->modifiers());
+        Guarded([&] { target->Dispatch(&moved); });
+    }
+    if (event->type() != QEvent::MouseButtonRelease)
+        return handed;
+    ReleaseReached(handed ? target->Widget() : nullptr, *me);
     return true;
 }
 
@@ -92,14 +97,19 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != widget_)
         return false;
+    if (const uint8_t ended = PressesEnded(*widget_, *event))
+        Guarded([&] { control_->EndPresses(ended); });
     if (MouseBarred(*widget_, *event)) {
         HandToParent(event);
         return true;
     }
+    NotePress(*widget_, *event);
     if (HandOnOutsideDrag(event))
         return true;
     bool consumed = false;
     Guarded([&] { consumed = control_->Dispatch(event); });
+    if (event->type() == QEvent::MouseButtonRelease)
+        ReleaseReached(widget_, *static_cast<QMouseEvent*>(event));
     return consumed;
 }
 

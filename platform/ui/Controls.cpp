@@ -59,6 +59,11 @@ TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::N
     return s;
 }
 
+uint8_t BitOf(TMouseButton button)
+{
+    return uint8_t(1u << button);
+}
+
 bool ButtonOf(Qt::MouseButton b, TMouseButton& out)
 {
     switch (b) {
@@ -492,6 +497,10 @@ bool TControl::Dispatch(QEvent* event)
             SetCaptureControl(this);
         else if (button == mbLeft && GetCaptureControl() == this)
             ReleaseCapture();
+        if (event->type() == QEvent::MouseButtonRelease)
+            heldButtons_ &= uint8_t(~BitOf(button));
+        else
+            heldButtons_ |= BitOf(button);
         if (event->type() == QEvent::MouseButtonPress)
             if (TForm* form = ParentForm())
                 TWinControl::FocusMovedByPress(*form);
@@ -525,21 +534,11 @@ bool TControl::Dispatch(QEvent* event)
         MouseMove(ShiftOf(me->modifiers(), me->buttons()), pos.x(), pos.y());
         return false;
     }
-    case QEvent::WindowDeactivate:
-        // The system takes the capture from a window that loses the activation.
-        if (GetCaptureControl() == this)
-            ReleaseCapture();
-        return false;
     case QEvent::EnabledChange:
-        // Disabled, by itself or with a parent, the control takes no more mouse input: what the
-        // mouse had begun on it ends here, as the system cancels a disabled window's mouse mode.
-        if (!Widget()->isEnabled()) {
-            if (GetCaptureControl() == this)
-                ReleaseCapture();
-            clickPending_ = false;
-            if (Widget()->underMouse())
-                MouseLeave();
-        }
+        // Disabled, by itself or with a parent, the control takes no more mouse input (its presses
+        // were cancelled before, MousePress.h).
+        if (!Widget()->isEnabled() && Widget()->underMouse())
+            MouseLeave();
         return false;
     case QEvent::Enter:
         MouseEnter();
@@ -568,6 +567,23 @@ bool TControl::Dispatch(QEvent* event)
         if (auto* win = dynamic_cast<TWinControl*>(this))
             return win->DispatchKey(event);
         return false;
+    }
+}
+
+// Such a press ends as a release off the control, so that no control takes it for a click.
+void TControl::EndPresses(uint8_t buttons)
+{
+    const TShiftState shift = ShiftOf(QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons());
+    for (TMouseButton button : {mbLeft, mbRight, mbMiddle}) {
+        if (!(buttons & heldButtons_ & BitOf(button)))
+            continue;
+        heldButtons_ &= uint8_t(~BitOf(button));
+        if (button == mbLeft) {
+            clickPending_ = false;
+            if (GetCaptureControl() == this)
+                ReleaseCapture();
+        }
+        MouseRelease(button, shift, -1, -1, false);
     }
 }
 

@@ -198,7 +198,10 @@ protected:
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     // A button's release: MouseUp, then Click when click (the left button went down on the
-    // control and comes up inside it). Controls that click before their mouse-up override it.
+    // control and comes up inside it). Controls that click before their mouse-up override it. A
+    // press whose release goes to another control or outside the windows, or that is cancelled
+    // (the control disabled or hidden, its window deactivated, a box shown), ends here as well,
+    // once, at (-1, -1) and without a click.
     virtual void MouseRelease(TMouseButton button, TShiftState shift, int x, int y, bool click);
     // A key offered to the form's controls until one takes it: true when taken. Enter and
     // Escape that the focused control does not use (UsesKey), before its own key handling (a
@@ -227,6 +230,9 @@ private:
     // Gives back the space the control held in its parent, which it has just left.
     void LeaveAlignment();
     bool Dispatch(QEvent* event);  // the widget's events; true when consumed
+    // The presses of buttons (bits 1 << TMouseButton) that the control heard ended without their
+    // release reaching it (MousePress.h).
+    void EndPresses(uint8_t buttons);
     void FollowParent();
     void ChildrenFollow();
 
@@ -241,6 +247,7 @@ private:
     TAlign align_ = alNone;
     bool enabled_ = true;
     bool clickPending_ = false;
+    uint8_t heldButtons_ = 0;  // the buttons whose press the control heard, until their release
     bool parentColor_ = false;
     bool parentFont_ = false;
     bool following_ = false;  // taking the parent's colour or font, not a change of the control's own

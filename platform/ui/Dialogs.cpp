@@ -1,6 +1,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/MousePress.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -112,6 +113,8 @@ DialogState& State()
 
 DialogService& Dialogs()
 {
+    // The box takes the mouse: no press begun before it goes on under it.
+    CancelPresses();
     DialogState& s = State();
     if (s.installed)
         return *s.installed;

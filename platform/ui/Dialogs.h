@@ -31,6 +31,7 @@ public:
     virtual bool ConfirmReplace(const std::string& fileName) = 0;
 };
 
+// Every press of a mouse button ends first, as a box that takes the mouse ends it.
 DialogService& Dialogs();
 
 // Puts another implementation in place and returns the one it replaces (nullptr while the Qt

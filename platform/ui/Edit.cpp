@@ -108,6 +108,8 @@ protected:
         }
     }
 
+    void ForgetPress() override { pressed_ = false; }
+
 private:
     // The arrow over the strip; the edit's own cursor elsewhere.
     void ShowArrow(bool over)

@@ -81,6 +81,12 @@ protected:
         return true;
     }
 
+    void ForgetPress() override
+    {
+        pressTarget_ = nullptr;
+        owned_ = false;
+    }
+
 private:
     // The widget the point would reach if this one were not there: a sibling below it, a child of
     // that sibling, or the parent.

@@ -1,6 +1,7 @@
 #pragma once
 // The mouse capture: the control that a left press went down on holds it until the left button is
-// released there, or until the capture is taken away (ReleaseCapture, the control's widget gone).
+// released there, or until the capture is taken away (ReleaseCapture, the press cancelled, the
+// control's widget gone).
 // Controls that repeat an action while the button is held ask whether they still hold it.
 namespace ui {
 

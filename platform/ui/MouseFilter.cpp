@@ -1,6 +1,7 @@
 #include "platform/ui/MouseFilter.h"
 
 #include "platform/ui/MouseInput.h"
+#include "platform/ui/MousePress.h"
 
 #include <QMouseEvent>
 #include <QWidget>
@@ -14,11 +15,18 @@ MouseFilter::MouseFilter(QWidget* widget) : QObject(widget), widget_(widget)
 
 bool MouseFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != widget_)
+        return false;
+    if (PressesEnded(*widget_, *event)) {
+        ForgetPress();
+        return false;
+    }
     const QEvent::Type type = event->type();
-    if (watched != widget_ || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
-                               && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+         && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
         || MouseBarred(*widget_, *event))
         return false;
+    NotePress(*widget_, *event);
     return FilterMouse(static_cast<QMouseEvent*>(event));
 }
 

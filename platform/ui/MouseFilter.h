@@ -17,6 +17,8 @@ public:
 protected:
     // True keeps the event from the widget and the control.
     virtual bool FilterMouse(QMouseEvent* event) = 0;
+    // A press on the widget ended without its release reaching it (MousePress.h).
+    virtual void ForgetPress() {}
     QWidget* Filtered() const { return widget_; }
 
 private:

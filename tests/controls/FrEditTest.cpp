@@ -416,6 +416,26 @@ TEST_F(FrEditTest, APressOnTheButtonFocusesTheEditAndPressesItWithoutTheEditsOwn
                                              "button click"}));
 }
 
+// Disabled while its button is held, by itself or with its window, the edit forgets the press:
+// enabled again, a click on the text is the text's, and the next press on the button presses it.
+TEST_F(FrEditTest, DisablingTheEditEndsAPressOnItsButton)
+{
+    edit->SetButtonVisible(true);
+    edit->OnMouseDown = LogMouse("mouse down");
+    edit->OnButtonDown = Log("button down");
+    for (ui::TControl* disabled : {static_cast<ui::TControl*>(edit), static_cast<ui::TControl*>(form.get())}) {
+        SCOPED_TRACE(disabled->Name());
+        test::Press(edit, 70, 10);
+        disabled->SetEnabled(false);
+        test::Release(edit, 70, 10);
+        disabled->SetEnabled(true);
+        log.clear();
+        test::Click(edit, 20, 10);
+        test::Click(edit, 70, 10);
+        EXPECT_EQ(log, (std::vector<std::string>{"mouse down", "button down"}));
+    }
+}
+
 TEST_F(FrEditTest, AFlatButtonShowsTheEditsGroundUntilFocusedOrHovered)
 {
     edit->SetButtonVisible(true);

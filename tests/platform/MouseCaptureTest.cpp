@@ -1,9 +1,11 @@
 // The mouse capture: held from a left press on a control until the left release there, or until
 // it is taken away.
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MouseCapture.h"
 #include "platform/ui/Panel.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/UserInput.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,7 +95,8 @@ TEST_F(MouseCapture, EndsWhenTheControlIsDisabled)
 }
 
 // Only the left press captures: the moves and the release of a right drag that leaves the pressed
-// control go to the control under the pointer, those of a left drag stay with the pressed one.
+// control go to the control under the pointer, those of a left drag stay with the pressed one. The
+// pressed control hears the release after it, as the end of its press.
 TEST_F(MouseCapture, ARightDragGoesToTheControlUnderThePointer)
 {
     std::vector<std::string> log;
@@ -101,14 +105,72 @@ TEST_F(MouseCapture, ARightDragGoesToTheControlUnderThePointer)
         p->OnMouseMove = [&log, name](TObject*, TShiftState, int, int) { log.push_back(name + "move"); };
         p->OnMouseUp = [&log, name](TObject*, TMouseButton, TShiftState, int, int) { log.push_back(name + "up"); };
     }
-    for (const Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
-        const std::string over = button == Qt::RightButton ? "b " : "a ";
-        Send(a, QEvent::MouseButtonPress, button, button);
+    const struct {
+        Qt::MouseButton button;
+        std::vector<std::string> heard;
+    } cases[] = {{Qt::RightButton, {"b move", "b up", "a up"}}, {Qt::LeftButton, {"a move", "a up"}}};
+    for (const auto& c : cases) {
+        Send(a, QEvent::MouseButtonPress, c.button, c.button);
         log.clear();
-        test::Mouse(a, QEvent::MouseMove, 95, 5, Qt::NoButton, button);  // over b
-        test::Mouse(a, QEvent::MouseButtonRelease, 95, 5, button, Qt::NoButton);
-        EXPECT_EQ(log, (std::vector<std::string>{over + "move", over + "up"}));
+        test::Mouse(a, QEvent::MouseMove, 95, 5, Qt::NoButton, c.button);  // over b
+        test::Mouse(a, QEvent::MouseButtonRelease, 95, 5, c.button, Qt::NoButton);
+        EXPECT_EQ(log, c.heard);
     }
+}
+
+// Whatever becomes of a press, the control that heard it hears that button come up once, and a
+// press that does not end over the control is no click: released over another control or beside
+// the window, the control or its window disabled, the window hidden or no longer active, a box
+// shown. Enabled again, the control acts on its next press only.
+TEST_F(MouseCapture, APressEndsOnceWhereverItEnds)
+{
+    TForm other;
+    other.Show();
+    std::vector<std::string> log;
+    a->OnMouseUp = [&log](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("up"); };
+    a->OnClick = [&log](TObject*) { log.push_back("click"); };
+    const struct {
+        const char* what;
+        std::function<void(Qt::MouseButton)> end;
+        std::function<void()> after;
+    } ends[] = {
+        {"released over b", [&](Qt::MouseButton up) { Send(b, QEvent::MouseButtonRelease, up, Qt::NoButton); }, {}},
+        {"released beside the window",
+         [&](Qt::MouseButton up) { test::Mouse(a, QEvent::MouseButtonRelease, 300, 5, up, Qt::NoButton); }, {}},
+        {"disabled", [&](Qt::MouseButton) { a->SetEnabled(false); }, [&] { a->SetEnabled(true); }},
+        {"window disabled", [&](Qt::MouseButton) { form->SetEnabled(false); }, [&] { form->SetEnabled(true); }},
+        {"window hidden", [&](Qt::MouseButton) { form->Hide(); }, [&] { form->Show(); }},
+        {"window no longer active",
+         [&](Qt::MouseButton) {
+             QApplication::setActiveWindow(form->Widget()->window());
+             QApplication::setActiveWindow(other.Widget()->window());
+         },
+         {}},
+        {"a box shown", [&](Qt::MouseButton) { Dialogs().ShowMessage("shown"); }, {}},
+    };
+    auto& dialogs = test::InstallScriptedDialogs();
+    for (const auto& e : ends) {
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            SCOPED_TRACE(testing::Message() << e.what << ", button " << button);
+            Send(a, QEvent::MouseButtonPress, button, button);
+            log.clear();
+            e.end(button);
+            EXPECT_EQ(log, std::vector<std::string>{"up"});
+            EXPECT_EQ(GetCaptureControl(), nullptr);
+            if (e.after)
+                e.after();
+            Send(a, QEvent::MouseButtonRelease, button, Qt::NoButton);  // a cancelled press's late release
+            log.clear();
+            Send(a, QEvent::MouseButtonPress, button, button);
+            Send(a, QEvent::MouseButtonRelease, button, Qt::NoButton);
+            std::vector<std::string> next{"up"};
+            if (button == Qt::LeftButton)
+                next.push_back("click");
+            EXPECT_EQ(log, next) << "the next press";
+        }
+    }
+    EXPECT_EQ(dialogs.Calls().size(), 3u);
+    InstallDialogs(nullptr);
 }
 
 } // namespace

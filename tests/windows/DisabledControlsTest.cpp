@@ -272,6 +272,53 @@ TEST_F(DisabledControls, TakeNoMouseInputAndHandThePressToTheirParent)
     }
 }
 
+// A button disabled while held, by itself or with its parent, comes up without a click; enabled
+// again, it is clicked by the next click only.
+TEST_F(DisabledControls, AButtonDisabledWhileHeldComesUpWithoutAClick)
+{
+    const struct {
+        const char* name;
+        std::function<ui::TControl*(ui::TControl*)> part;  // the part pressed
+        std::function<bool(ui::TControl*)> down;           // drawn down
+        std::string click = "click";                       // the event of its click
+    } buttons[] = {
+        {"framed bitmap button", [](ui::TControl* c) { return c; },
+         [](ui::TControl* c) { return static_cast<TFrBmpButton*>(c)->State() == TFrBmpButton::stDown; }},
+        {"framed button", [](ui::TControl* c) { return c; },
+         [](ui::TControl* c) { return static_cast<TFrButton*>(c)->Pressed(); }},
+        {"framed spin buttons",
+         [](ui::TControl* c) -> ui::TControl* { return static_cast<TFrSpinButtons*>(c)->UpRightButton(); },
+         [](ui::TControl* c) { return static_cast<TFrSpinButtons*>(c)->UpRightButton()->Down(); }, "up"},
+        {"glass button", [](ui::TControl* c) { return c; },
+         [](ui::TControl* c) { return static_cast<TSkGlassButton*>(c)->VisualState() == 2; }},
+    };
+    for (const auto& b : buttons) {
+        const ControlCase& made = *std::find_if(std::begin(Controls), std::end(Controls),
+                                                [&](const ControlCase& c) { return c.name == std::string(b.name); });
+        for (const bool byParent : {false, true}) {
+            SCOPED_TRACE(std::string(b.name) + (byParent ? ", parent disabled" : ", disabled"));
+            ui::TControl* control = made.make(form.get(), host, log);
+            if (!control->OnClick)
+                control->OnClick = Log("click");
+            ui::TControl* part = b.part(control);
+            ui::TControl* disabled = byParent ? static_cast<ui::TControl*>(host) : control;
+            const QPoint at(part->Width() / 2, part->Height() / 2);
+            log.clear();
+            test::Press(part, at.x(), at.y());
+            ASSERT_TRUE(b.down(control));
+            disabled->SetEnabled(false);
+            EXPECT_FALSE(b.down(control));
+            test::Release(part, at.x(), at.y());
+            disabled->SetEnabled(true);
+            EXPECT_FALSE(b.down(control));
+            EXPECT_EQ(log, Events{}) << "no click";
+            test::Click(part, at.x(), at.y());
+            EXPECT_EQ(log, Events{b.click}) << "the next click";
+            delete control;
+        }
+    }
+}
+
 // A control disabled while the pointer rests on it ends its hover there, by itself or with its
 // parent: no glow or hot frame stays behind for the leave it will not hear.
 TEST_F(DisabledControls, DisabledUnderThePointerEndTheirHover)

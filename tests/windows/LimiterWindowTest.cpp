@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,38 @@ TEST_F(LimiterWindow, DraggingTheKneeSetsTheThresholdWithinItsRange)
     EXPECT_EQ(expected[expected.size() - 1], (SimWrite{code, 45}));
     EXPECT_EQ(std::count(expected.begin(), expected.end(), SimWrite{code, 0}), 1);
     EXPECT_EQ(ControlTables().ActiveEdit, limiter.Chn2LimitGainEdit);
+}
+
+// A handle's drag, by any button, ends with its release wherever that happens: the pointer moving
+// over the handle afterwards without a button moves nothing and sends nothing.
+TEST_F(LimiterWindow, AHandleDragEndsWithItsRelease)
+{
+    ClickIn(limiter.Chn2LimitGainEdit);
+    const struct {
+        const char* name;
+        std::function<void(ui::TImage*, ui::TMouseButton)> release;
+    } ends[] = {
+        {"on the handle", [](ui::TImage* h, ui::TMouseButton b) { test::Release(h, 6, 6, b); }},
+        {"on the graph", [this](ui::TImage*, ui::TMouseButton b) { test::Release(limiter.RMSImage, 5, 5, b); }},
+        {"over an edit",
+         [this](ui::TImage*, ui::TMouseButton b) { test::Release(limiter.Chn5LimitGainEdit, 5, 5, b); }},
+    };
+    for (ui::TImage* handle : {limiter.PImage1, limiter.PImage2}) {
+        for (const auto& e : ends) {
+            for (const ui::TMouseButton button : {ui::mbLeft, ui::mbRight, ui::mbMiddle}) {
+                SCOPED_TRACE(testing::Message() << handle->Name() << " released " << e.name << ", button " << button);
+                test::Press(handle, 6, 6, button);
+                e.release(handle, button);
+                const size_t mark = Settled();
+                const int left = handle->Left(), top = handle->Top();
+                for (int d : {-4, 4, -4})
+                    test::MoveFree(handle, 6 + d, 6 + d);
+                EXPECT_EQ(handle->Left(), left);
+                EXPECT_EQ(handle->Top(), top);
+                EXPECT_EQ(WritesSince(mark), std::vector<SimWrite>{});
+            }
+        }
+    }
 }
 
 // Dragging the end handle up or down sets the first ratio steeper than the line from the knee to

@@ -5,6 +5,8 @@
 #include "platform/ui/ShownCursor.h"
 #include "tests/controls/FrControlFixture.h"
 
+#include <functional>
+
 namespace {
 
 using namespace SkPanel;
@@ -144,6 +146,35 @@ TEST_F(SkPanelMoveSize, ALostReleaseEndsTheMoveAtTheNextMove)
     Hover(p, {60, 5});  // the button is up again
     EXPECT_EQ(log, (std::vector<std::string>{"end"}));
     EXPECT_EQ(p->Left(), 50);
+}
+
+// Disabled or hidden in the middle of a move, the panel ends it there and then.
+TEST_F(SkPanelMoveSize, DisablingOrHidingEndsTheMove)
+{
+    auto* p = Panel();
+    p->SetCanMove(true);
+    const struct {
+        const char* what;
+        std::function<void(bool)> set;  // false: the move's end
+    } ends[] = {
+        {"disabled", [p](bool on) { p->SetEnabled(on); }},
+        {"window disabled", [this](bool on) { form->SetEnabled(on); }},
+        {"hidden", [p](bool on) { p->SetVisible(on); }},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.what);
+        log.clear();
+        const int left = p->Left();
+        Press(p, {40, 5});
+        MoveTo(p, {50, 5});
+        e.set(false);
+        EXPECT_EQ(log, (std::vector<std::string>{"end"}));
+        e.set(true);
+        Release(p, {50, 5});
+        Hover(p, {40, 5});
+        EXPECT_EQ(log, (std::vector<std::string>{"end"}));
+        EXPECT_EQ(p->Left(), left + 10);
+    }
 }
 
 TEST_F(SkPanelMoveSize, ALinkInTheCaptionIsTheLinksNotTheMoves)

@@ -375,6 +375,31 @@ TEST_F(TrackBar, DragMovesByThePointersTravelAndShowsAHint)
     hint.ReleaseHandle();
 }
 
+// Disabled in the middle of a drag, by itself or with its window, the bar lets go of the thumb:
+// enabled again, the pointer moving over it without a button moves nothing; the next press drags.
+TEST_F(TrackBar, DisablingEndsADrag)
+{
+    auto* bar = Fader();
+    for (ui::TControl* disabled : {static_cast<ui::TControl*>(bar), static_cast<ui::TControl*>(form.get())}) {
+        SCOPED_TRACE(disabled->Name());
+        bar->SetPosition(300);
+        const QPoint grip(20, bar->GetThumbRect().Top + 3);
+        Press(bar, grip);
+        MoveTo(bar, grip - QPoint(0, 1));
+        disabled->SetEnabled(false);
+        Release(bar, grip - QPoint(0, 1));
+        disabled->SetEnabled(true);
+        log.clear();
+        for (int y : {grip.y() - 20, grip.y() + 20, grip.y()})
+            test::MoveFree(bar, grip.x(), y);
+        EXPECT_EQ(log, Events{});
+        Press(bar, grip);
+        MoveTo(bar, grip + QPoint(0, 1));
+        Release(bar, grip + QPoint(0, 1));
+        EXPECT_EQ(log, Events{"300"});
+    }
+}
+
 TEST_F(TrackBar, LoadingKeepsTheBoundsAndLoadedAdoptsThePictures)
 {
     auto* bar = new TSkTrackBar(form.get());

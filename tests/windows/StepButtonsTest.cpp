@@ -9,6 +9,7 @@
 #include "model/ControlTables.h"
 #include "model/ParamImages.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/Dialogs.h"
 #include "windows/Form6.h"
 #include "windows/Form7.h"
 #include "windows/Form8.h"
@@ -172,6 +173,69 @@ TEST_F(StepButtons, HeldStepButtonsNeverChangeAParameterOfAnotherEdit)
         }
         EXPECT_EQ(WritesSince(mark), std::vector<SimWrite>{});
         EXPECT_EQ(equaliserGain->Text(), equaliserText);
+    }
+}
+
+// The repeat a press starts ends with that press, whichever button it was and however the press
+// ends: released on the button or away from it, or cancelled (the button or its window disabled,
+// the window hidden or no longer active, a box shown).
+TEST_F(StepButtons, TheRepeatEndsWithThePressThatStartedIt)
+{
+    const struct {
+        const char* what;
+        std::function<void(const Window&, TFrBmpButton*, ui::TMouseButton)> end;
+        std::function<void(const Window&)> after;  // puts the window back
+    } ends[] = {
+        {"released on the button",
+         [](const Window&, TFrBmpButton* held, ui::TMouseButton b) { test::Release(held, 5, 5, b); }, {}},
+        {"released over the edit",
+         [](const Window& w, TFrBmpButton*, ui::TMouseButton b) { test::Release(w.edit, 5, 5, b); }, {}},
+        {"released beside the window",
+         [](const Window&, TFrBmpButton* held, ui::TMouseButton b) {
+             test::Release(held, -held->Left() - 30, 5, b);
+         },
+         {}},
+        {"button disabled", [](const Window&, TFrBmpButton* held, ui::TMouseButton) { held->SetEnabled(false); },
+         [](const Window& w) {
+             w.add->SetEnabled(true);
+             w.reduce->SetEnabled(true);
+         }},
+        {"window disabled", [](const Window& w, TFrBmpButton*, ui::TMouseButton) { w.form->SetEnabled(false); },
+         [](const Window& w) { w.form->SetEnabled(true); }},
+        {"window hidden", [](const Window& w, TFrBmpButton*, ui::TMouseButton) { w.form->Hide(); }, {}},
+        {"another window active",
+         [this](const Window& w, TFrBmpButton*, ui::TMouseButton) {
+             Open(&delay == w.form ? static_cast<ui::TForm&>(limiter) : static_cast<ui::TForm&>(delay));
+         },
+         {}},
+        {"a box shown",
+         [](const Window&, TFrBmpButton*, ui::TMouseButton) { ui::Dialogs().MessageBox("Note", "Shown"); }, {}},
+    };
+    for (const Window& w : Windows()) {
+        SCOPED_TRACE(w.name);
+        const int start = Value(w);
+        for (const auto& e : ends) {
+            for (const ui::TMouseButton button : {ui::mbLeft, ui::mbRight, ui::mbMiddle}) {
+                SCOPED_TRACE(testing::Message() << e.what << ", button " << button);
+                TFrBmpButton* held = Value(w) > start ? w.reduce : w.add;
+                Open(*w.form);
+                ClickIn(w.edit);
+                test::Click(held);  // a release before: this press repeats
+                const int before = Value(w);
+                test::Press(held, 5, 5, button);
+                app.Advance(300);
+                ASSERT_NE(Value(w), before) << "repeating";
+                e.end(w, held, button);
+                if (e.after)
+                    e.after(w);
+                const size_t mark = Settled();
+                const int ended = Value(w);
+                app.Advance(1500);
+                EXPECT_EQ(app.Writes(mark), std::vector<SimWrite>{});
+                EXPECT_EQ(Value(w), ended);
+                test::Release(held, 5, 5, button);  // the button comes up in the end, wherever
+            }
+        }
     }
 }
 
