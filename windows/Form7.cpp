@@ -127,20 +127,6 @@ void TForm7::CreateOutputRows()
                            &Chn5LimitRatioEdit, &Chn6LimitRatioEdit, &Chn7LimitRatioEdit, &Chn8LimitRatioEdit};
     ui::TCheckBox** passes[8] = {&Chn1LimitSW, &Chn2LimitSW, &Chn3LimitSW, &Chn4LimitSW,
                                  &Chn5LimitSW, &Chn6LimitSW, &Chn7LimitSW, &Chn8LimitSW};
-    // The radio buttons first, one after the other, so that the arrows walk from one to the next.
-    for (int o = 0; o < 8; ++o) {
-        const int n = o + 1;
-        const int top = FirstRowTop + o * RowStep;
-        // Centred on the row's edits; over the window's picture, the caption wrapping in its own width.
-        auto* radio = Place<TFrRadioButton>(this, this, Numbered("FrRadioButton", n), RadioLeft,
-                                            top + (EditHeight - RadioHeight) / 2, RadioWidth, RadioHeight);
-        radio->SetAutoSize(false);
-        radio->SetTransparent(true);
-        radio->SetWordWrap(true);
-        Bilingual(radio, Numbered("输出 ", n), Numbered("Out ", n));
-        radio->SetTag(4 + n);
-        *radios[o] = radio;
-    }
     for (int o = 0; o < 8; ++o) {
         const int n = o + 1;
         const int top = FirstRowTop + o * RowStep;
@@ -154,6 +140,21 @@ void TForm7::CreateOutputRows()
         *ratios[o] = ValueEdit(this, this, chn + "LimitRatioEdit", pkRatio, "1", ColumnLeft + 3 * ColumnStep, top,
                                EditWidth, EditHeight);
         *passes[o] = Place<ui::TCheckBox>(this, this, chn + "LimitSW", PassLeft + 12, top, 20, 21);
+    }
+    // The radio buttons after the rows, one after the other, so that the arrows walk from one to the
+    // next while the first threshold stays the first tab stop.
+    for (int o = 0; o < 8; ++o) {
+        const int n = o + 1;
+        const int top = FirstRowTop + o * RowStep;
+        // Centred on the row's edits; over the window's picture, the caption wrapping in its own width.
+        auto* radio = Place<TFrRadioButton>(this, this, Numbered("FrRadioButton", n), RadioLeft,
+                                            top + (EditHeight - RadioHeight) / 2, RadioWidth, RadioHeight);
+        radio->SetAutoSize(false);
+        radio->SetTransparent(true);
+        radio->SetWordWrap(true);
+        Bilingual(radio, Numbered("输出 ", n), Numbered("Out ", n));
+        radio->SetTag(4 + n);
+        *radios[o] = radio;
     }
     FrRadioButton8->SetChecked(true);
 
