@@ -182,6 +182,16 @@ void WindowType(ui::TForm* form, const std::string& text)
         WindowKey(form, KeyOf(ch), Qt::NoModifier, QString(ch).toStdString());
 }
 
+void WindowLineEditingKeys(ui::TForm* form)
+{
+    WindowKey(form, Qt::Key_Home);
+    WindowKey(form, Qt::Key_K, Qt::ControlModifier, "\x0b");
+    WindowKey(form, Qt::Key_D, Qt::ControlModifier, "\x04");
+    WindowKey(form, Qt::Key_Delete, Qt::ControlModifier);
+    WindowKey(form, Qt::Key_End);
+    WindowKey(form, Qt::Key_Backspace, Qt::ControlModifier);
+}
+
 void Enter(ui::TWinControl* control) { Key(control, Qt::Key_Return, Qt::NoModifier, "\r"); }
 
 void MoveOut(ui::TControl* control)

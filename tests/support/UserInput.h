@@ -70,6 +70,9 @@ void WindowKey(QWidget* window, int qtKey, Qt::KeyboardModifiers modifiers = Qt:
                const std::string& text = {});
 // Types text into the form's window the same way, one key per character.
 void WindowType(ui::TForm* form, const std::string& text);
+// Through the window, Qt's own line-editing keys that a system edit lacks, at the start and at the
+// end of the focused edit: Ctrl+K, Ctrl+D, Ctrl+Delete, then Ctrl+Backspace.
+void WindowLineEditingKeys(ui::TForm* form);
 
 // The wheel over the control: +120 a notch away from the user.
 void Wheel(ui::TControl* control, int delta);

@@ -436,11 +436,7 @@ TEST(MainHiddenControls, CtrlUInANameShowsTheToneBoxAndLeavesTheName)
     test::WindowKey(&main, Qt::Key_U, Qt::ControlModifier, "\x15");
     EXPECT_TRUE(main.SysFilterBox->Visible());
     EXPECT_TRUE(main.FrLabel5->Visible());
-    test::WindowKey(&main, Qt::Key_K, Qt::ControlModifier, "\x0b");
-    test::WindowKey(&main, Qt::Key_D, Qt::ControlModifier, "\x04");
-    test::WindowKey(&main, Qt::Key_Delete, Qt::ControlModifier);
-    test::WindowKey(&main, Qt::Key_End);
-    test::WindowKey(&main, Qt::Key_Backspace, Qt::ControlModifier);
+    test::WindowLineEditingKeys(&main);
     EXPECT_EQ(main.OutEdit1->Text(), name);
     test::Choose(main.SysFilterBox, 2);
     test::Click(main.OutEdit2);

@@ -109,12 +109,8 @@ TEST_F(PresetsWindow, QtsLineEditingKeysLeaveTheNameAlone)
     const size_t mark = app.Mark();
     test::Click(w.PresetModeEdit);
     test::WindowKey(&w, Qt::Key_Home);
-    test::WindowKey(&w, Qt::Key_K, Qt::ControlModifier, "\x0b");
-    test::WindowKey(&w, Qt::Key_D, Qt::ControlModifier, "\x04");
     test::WindowKey(&w, Qt::Key_U, Qt::ControlModifier, "\x15");
-    test::WindowKey(&w, Qt::Key_Delete, Qt::ControlModifier);
-    test::WindowKey(&w, Qt::Key_End);
-    test::WindowKey(&w, Qt::Key_Backspace, Qt::ControlModifier);
+    test::WindowLineEditingKeys(&w);
     EXPECT_EQ(w.PresetModeEdit->Text(), name);
     EXPECT_TRUE(app.Writes(mark).empty());
 }
