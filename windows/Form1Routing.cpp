@@ -5,6 +5,7 @@
 
 #include "graphs/Routing.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/MouseCapture.h"
 #include "link/Form9.h"
 #include "model/ControlTables.h"
 #include "model/ParamImages.h"
@@ -151,6 +152,8 @@ void TForm1::PressRoutePoint(ui::TObject* Sender, int X, int Y, int dragState)
     s.RouteDragState = dragState;
     Routing().RoutingSelection = (dragState == 0 ? 256 : 512) + point->Tag();
     TakeFocusFromEdits();
+    // Whichever button pressed it, the point hears the drag's moves and its release.
+    ui::SetCaptureControl(point);
 }
 
 // The other side's points, in order.

@@ -12,6 +12,7 @@
 #include "model/ValueEngine.h"
 #include "model/ValueKinds.h"
 #include "model/ValueTables.h"
+#include "platform/ui/MouseCapture.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ void TForm2::EP1MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShi
     const ParamCode code = MarkerFreqCode(drag_.PressedIndex);
     drag_.DraggedBand = drag_.PressedIndex;
     drag_.DraggedFreq = drag_.AppliedFreq = float(Model().ShownParams[code / 256][code % 256]);
+    // Pressed by either button, the marker hears the drag's moves wherever the pointer goes.
+    ui::SetCaptureControl(marker);
     if (Button == ui::mbLeft)
         if (ui::TControl* edit = CurveArrays().XoFreqControls[size_t(drag_.PressedIndex)])
             TForm8::ChnFreEdit1Click(edit);

@@ -9,6 +9,7 @@
 #include "model/ValueEngine.h"
 #include "model/ValueKinds.h"
 #include "model/ValueTables.h"
+#include "platform/ui/MouseCapture.h"
 
 #include <algorithm>
 
@@ -41,8 +42,11 @@ void TForm7::PImage1MouseDown(ui::TObject* Sender, ui::TMouseButton, ui::TShiftS
 {
     HandlePress = {X, Y};
     HandlePressed = 1;
-    if (auto* image = dynamic_cast<ui::TImage*>(Sender))
+    if (auto* image = dynamic_cast<ui::TImage*>(Sender)) {
         PressedHandle = image->Tag();
+        // Pressed by any button, the handle hears the drag's moves wherever the pointer goes.
+        ui::SetCaptureControl(image);
+    }
 }
 
 void TForm7::PImage1MouseMove(ui::TObject*, ui::TShiftState, int X, int Y)

@@ -257,7 +257,6 @@ void TFrBmpButton::MouseMove(ui::TShiftState shift, int x, int y)
         TrackPointer(x, y);
 }
 
-// The platform follows a release over the button with Click, after this.
 void TFrBmpButton::MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x, int y)
 {
     ui::TCustomPanel::MouseUp(button, shift, x, y);
@@ -266,7 +265,10 @@ void TFrBmpButton::MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x
     pressed_ = false;
     TrackPointer(x, y);
     NotifyGroup();
-    FinishClick(Inside(x, y));
+    const bool inside = Inside(x, y);
+    FinishClick(inside);
+    if (inside)
+        Click();
 }
 
 void TFrBmpButton::FinishClick(bool inside)

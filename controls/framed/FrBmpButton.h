@@ -68,6 +68,8 @@ public:
 
 protected:
     void Paint() override;
+    // Like a speed button it clicks at its own mouse-up, after a double click's second press too.
+    bool ClicksNatively() const override { return true; }
     void MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
     void MouseMove(ui::TShiftState shift, int x, int y) override;
     void MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;

@@ -44,34 +44,47 @@ TControl* ControlBridge::ControlOf(const QWidget* w)
     return nullptr;
 }
 
-// Qt gives the moves and the release of any button held to the widget pressed. The system does so
-// only for the control holding the capture, which a left press takes: the moves of another button's
-// drag, and its release, go to the control under the pointer (a right drag from a chart's marker
-// goes on over the chart). That release ends the press of the control pressed after it (MousePress.h).
+// Qt gives the moves and the release of any button held to the widget pressed first, and so the
+// presses of other buttons meanwhile. The system gives them to the control holding the capture,
+// which a left press takes, or else to the control under the pointer: the moves of another
+// button's drag, and its release, go on over whatever lies there (a right drag from a chart's
+// marker goes on over the chart), and a left press during it goes to the control it lands on.
+// A release that reaches another control ends the press of the control pressed (MousePress.h).
 bool ControlBridge::HandOnOutsideDrag(QEvent* event)
 {
-    if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease)
+    const QEvent::Type type = event->type();
+    const bool pressing = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease && !pressing)
         return false;
     auto* me = static_cast<QMouseEvent*>(event);
-    if (me->buttons() == Qt::NoButton && event->type() == QEvent::MouseMove)
+    if (me->buttons() == Qt::NoButton && type == QEvent::MouseMove)
         return false;  // a hover move comes to the widget under the pointer anyway
-    if (GetCaptureControl() == control_ || widget_->rect().contains(me->position().toPoint()))
+    if (pressing && me->buttons() == me->button())
+        return false;  // a first press comes to the widget under the pointer as well
+    TControl* const capture = GetCaptureControl();
+    if (capture == control_ || (!capture && widget_->rect().contains(me->position().toPoint())))
         return false;
-    const QPoint global = me->globalPosition().toPoint();
-    QWidget* under = QApplication::widgetAt(global);
-    while (under && !under->isEnabled())
-        under = under->parentWidget();
-    TControl* target = under ? ControlOf(under) : nullptr;
+    TControl* target = capture ? capture : ControlUnder(me->globalPosition().toPoint());
     const bool handed = target && target != control_ && target->Widget();
     if (handed) {
-        QMouseEvent moved(event->type(), target->Widget()->mapFromGlobal(me->globalPosition()),
-                          me->globalPosition(), me->button(), me->buttons(), me->modifiers());
+        QMouseEvent moved(type, target->Widget()->mapFromGlobal(me->globalPosition()), me->globalPosition(),
+                          me->button(), me->buttons(), me->modifiers());
+        if (pressing)
+            NotePress(*target->Widget(), moved);
         Guarded([&] { target->Dispatch(&moved); });
     }
-    if (event->type() != QEvent::MouseButtonRelease)
+    if (type != QEvent::MouseButtonRelease)
         return handed;
     ReleaseReached(handed ? target->Widget() : nullptr, *me);
     return true;
+}
+
+TControl* ControlBridge::ControlUnder(QPoint global)
+{
+    QWidget* under = QApplication::widgetAt(global);
+    while (under && !under->isEnabled())
+        under = under->parentWidget();
+    return under ? ControlOf(under) : nullptr;
 }
 
 // The mouse over a disabled control goes to its parent, as the system sends it (Qt would keep a
@@ -103,9 +116,9 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
         HandToParent(event);
         return true;
     }
-    NotePress(*widget_, *event);
     if (HandOnOutsideDrag(event))
         return true;
+    NotePress(*widget_, *event);
     bool consumed = false;
     Guarded([&] { consumed = control_->Dispatch(event); });
     if (event->type() == QEvent::MouseButtonRelease)

@@ -28,6 +28,8 @@ protected:
 
 private:
     bool HandOnOutsideDrag(QEvent* event);
+    // The innermost enabled control under the screen point, or nullptr.
+    static TControl* ControlUnder(QPoint global);
     void HandToParent(QEvent* event);
 
     TControl* control_;

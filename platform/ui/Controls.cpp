@@ -493,9 +493,12 @@ bool TControl::Dispatch(QEvent* event)
         const QPoint pos = me->position().toPoint();
         // The shift state names the buttons held after the event, as the system reports it.
         const TShiftState shift = ShiftOf(me->modifiers(), me->buttons());
+        // A left press takes the capture; it ends with the left release, or with the last button's
+        // release when a handler took it for another button's press.
         if (button == mbLeft && event->type() != QEvent::MouseButtonRelease)
             SetCaptureControl(this);
-        else if (button == mbLeft && GetCaptureControl() == this)
+        else if (event->type() == QEvent::MouseButtonRelease && GetCaptureControl() == this
+                 && (button == mbLeft || me->buttons() == Qt::NoButton))
             ReleaseCapture();
         if (event->type() == QEvent::MouseButtonRelease)
             heldButtons_ &= uint8_t(~BitOf(button));
@@ -506,12 +509,17 @@ bool TControl::Dispatch(QEvent* event)
                 TWinControl::FocusMovedByPress(*form);
         if (event->type() == QEvent::MouseButtonPress
             || (event->type() == QEvent::MouseButtonDblClick && !doubleClicks_)) {
-            clickPending_ = button == mbLeft;
+            // Another button pressed while the left one is held leaves the left press's click alone.
+            if (button == mbLeft)
+                clickPending_ = true;
             MouseDown(button, shift, pos.x(), pos.y());
         } else if (event->type() == QEvent::MouseButtonDblClick) {
-            clickPending_ = false;
-            if (button == mbLeft)
+            // The release of a double click's second press gives no click of its own; a control
+            // that clicks at its own mouse-up (ClicksNatively) still does.
+            if (button == mbLeft) {
+                clickPending_ = false;
                 DblClick();
+            }
             MouseDown(button, shift | ssDouble, pos.x(), pos.y());
         } else {
             const bool click = clickPending_ && button == mbLeft && !ClicksNatively()
@@ -578,11 +586,11 @@ void TControl::EndPresses(uint8_t buttons)
         if (!(buttons & heldButtons_ & BitOf(button)))
             continue;
         heldButtons_ &= uint8_t(~BitOf(button));
-        if (button == mbLeft) {
+        if (button == mbLeft)
             clickPending_ = false;
-            if (GetCaptureControl() == this)
-                ReleaseCapture();
-        }
+        // Also a capture a handler took for another button's press.
+        if (GetCaptureControl() == this)
+            ReleaseCapture();
         MouseRelease(button, shift, -1, -1, false);
     }
 }
