@@ -153,7 +153,8 @@ public:
     virtual void Click();
 
     // True (the default): a quick second press arrives as DblClick and a press marked ssDouble,
-    // whose release gives no click. False: it arrives as a plain press with its click.
+    // whose release gives no click (a control that clicks at its own mouse-up, ClicksNatively,
+    // still does). False: it arrives as a plain press with its click.
     bool DoubleClicks() const { return doubleClicks_; }
     void SetDoubleClicks(bool on) { doubleClicks_ = on; }
 

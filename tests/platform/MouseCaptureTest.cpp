@@ -94,6 +94,38 @@ TEST_F(MouseCapture, EndsWhenTheControlIsDisabled)
     }
 }
 
+// A control may take the capture at a press of another button (a drag that any button starts): it
+// loses it with the last release, a left release (as a left press's capture) or the press's
+// cancel, so no later drag elsewhere is handed to it.
+TEST_F(MouseCapture, ACaptureTakenForAnotherButtonEndsWithItsPress)
+{
+    a->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { SetCaptureControl(a); };
+    const struct {
+        const char* what;
+        std::function<void(Qt::MouseButton)> end;
+    } ends[] = {
+        {"released over a", [&](Qt::MouseButton up) { Send(a, QEvent::MouseButtonRelease, up, Qt::NoButton); }},
+        {"released over b",
+         [&](Qt::MouseButton up) { test::Mouse(a, QEvent::MouseButtonRelease, 95, 5, up, Qt::NoButton); }},
+        {"disabled", [&](Qt::MouseButton) { a->SetEnabled(false); a->SetEnabled(true); }},
+        {"left pressed and released meanwhile",
+         [&](Qt::MouseButton up) {
+             Send(a, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton | up);
+             Send(a, QEvent::MouseButtonRelease, Qt::LeftButton, up);
+         }},
+    };
+    for (const auto& e : ends) {
+        for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            SCOPED_TRACE(testing::Message() << e.what << ", button " << button);
+            Send(a, QEvent::MouseButtonPress, button, button);
+            ASSERT_EQ(GetCaptureControl(), a);
+            e.end(button);
+            EXPECT_EQ(GetCaptureControl(), nullptr);
+            Send(a, QEvent::MouseButtonRelease, button, Qt::NoButton);  // a cancelled press's late release
+        }
+    }
+}
+
 // Only the left press captures: the moves and the release of a right drag that leaves the pressed
 // control go to the control under the pointer, those of a left drag stay with the pressed one. The
 // pressed control hears the release after it, as the end of its press.

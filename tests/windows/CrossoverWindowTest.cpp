@@ -152,8 +152,7 @@ TEST_F(Crossover, AHighPassMarkerDraggedPastTheLeftEndIsPinnedAt19Hz)
     EXPECT_EQ(Xo().Chn3HPFreEdit->Text(), "19.7");
 }
 
-// A left press captures the mouse, so the marker follows a move of any size; a right drag's moves
-// reach the marker while the pointer is on it, as a mouse moved a few pixels at a time keeps it.
+// A press of either button captures the mouse, so the marker follows the mouse, sideways only.
 TEST_F(Crossover, MarkersMoveSidewaysOnlyWithEitherButton)
 {
     ui::TImage* marker = Xo().EP5;
