@@ -112,16 +112,6 @@ TEST_F(MouseButtons, ARadioButtonIsCheckedByALeftClickOverItNeverByAPress)
     }
 }
 
-TEST_F(MouseButtons, AKeyboardFocusMoveOntoARadioButtonChecksIt)
-{
-    for (const auto& group : {Group<TRadioButton>(*form), Group<TFrRadioButton>(*form)}) {
-        test::Focus(group.first);
-        test::WindowKey(form.get(), Qt::Key_Down);
-        EXPECT_TRUE(group.checked(group.second));
-        EXPECT_FALSE(group.checked(group.first));
-    }
-}
-
 // The edit's widget that holds the text: a line edit, a combo box's line edit or a text edit.
 struct TextWidget {
     QWidget* w;

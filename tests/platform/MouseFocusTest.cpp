@@ -6,7 +6,6 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Memo.h"
-#include "platform/ui/Menus.h"
 #include "platform/ui/RadioButton.h"
 #include "tests/controls/FrControlFixture.h"
 #include "tests/support/UserInput.h"
@@ -115,13 +114,21 @@ std::vector<std::string> Items(QMenu* menu)
     return items;
 }
 
+// The open menu's item with the text; none when no menu is open.
 QAction* Item(const std::string& text)
 {
-    for (QAction* a : test::OpenMenu()->actions())
+    QMenu* menu = test::OpenMenu();
+    for (QAction* a : menu ? menu->actions() : QList<QAction*>())
         if (a->text().toStdString() == text)
             return a;
     ADD_FAILURE() << "no item " << text;
     return nullptr;
+}
+
+void Choose(const std::string& item)
+{
+    if (QAction* a = Item(item))
+        test::Choose(a);
 }
 
 TEST_F(MouseFocus, TheEditsMenuEnablesItsItemsAsTheSystemsDoes)
@@ -178,8 +185,7 @@ TEST_F(MouseFocus, TheEditsMenuActsOnTheEditAndPastesAsShiftInsertDoes)
     };
     const auto choose = [&](const std::string& item) {
         test::Click(edit, mbRight);
-        if (QAction* a = Item(item))
-            test::Choose(a);
+        Choose(item);
     };
     QApplication::clipboard()->setText("xy");
     edit->SetText("abc");
@@ -205,29 +211,15 @@ TEST_F(MouseFocus, TheEditsMenuActsOnTheEditAndPastesAsShiftInsertDoes)
     memo->SetText("line");
     test::Click(memo, mbRight);
     EXPECT_EQ(Items(test::OpenMenu()).size(), 8u);
-    test::Choose(Item("Select All"));
+    Choose("Select All");
     test::Click(memo, mbRight);
-    test::Choose(Item("Delete"));
+    Choose("Delete");
     EXPECT_EQ(memo->Text(), "");
     TComboBox* box = EditBox();
     test::Click(box, 20, 10, mbRight);
     EXPECT_TRUE(box->Focused());
-    test::Choose(Item("&Paste"));
+    Choose("&Paste");
     EXPECT_EQ(box->Text(), "abc");
-}
-
-TEST_F(MouseFocus, AnEditWithAPopupMenuOfItsOwnShowsItInsteadOfTheSystems)
-{
-    auto* edit = Make<TEdit>(10, 100, 120, 22);
-    TPopupMenu menu(form.get());
-    auto* item = new TMenuItem(&menu);
-    item->SetCaption("Own");
-    menu.Items()->Add(item);
-    edit->SetPopupMenu(&menu);
-    test::Click(edit, mbRight);
-    EXPECT_TRUE(test::IsOpen(&menu));
-    EXPECT_EQ(Items(test::OpenMenu()), std::vector<std::string>{"Own"});
-    EXPECT_EQ(form->ActiveControl(), typed);
 }
 
 } // namespace

@@ -95,9 +95,9 @@ TEST_F(MouseButtonsInWindows, APressOnAUnitInTheDelayWindowWhileAnotherWindowIsA
     }
 }
 
-// The selection of the focused delay edit stays, and the middle click at the left end of input D's
-// delay puts nothing into it: no text changes and no delay is sent, also once another edit is
-// clicked.
+// A middle click at the left end of the focused delay edit, its text selected, and at the left end
+// of input D's delay: no text changes, the selection stays, and no delay is sent, also once another
+// edit is clicked.
 TEST_F(MouseButtonsInWindows, AMiddleClickInADelayEditPastesNothing)
 {
     TForm6& delay = Opened(*AppWindows().Form6);
@@ -107,7 +107,9 @@ TEST_F(MouseButtonsInWindows, AMiddleClickInADelayEditPastesNothing)
     const std::string inputD = delay.Mus4DelayEdit->Text();
     const size_t mark = Mark();
 
-    test::Click(delay.Mus4DelayEdit, 3, delay.Mus4DelayEdit->Height() / 2, ui::mbMiddle);
+    for (TFrEdit* clicked : {delay.Chn4DelayEdit, delay.Mus4DelayEdit})
+        test::Click(clicked, 3, clicked->Height() / 2, ui::mbMiddle);
+    EXPECT_EQ(delay.Chn4DelayEdit->Text(), selected);
     EXPECT_EQ(delay.Mus4DelayEdit->Text(), inputD);
     EXPECT_EQ(static_cast<QLineEdit*>(delay.Chn4DelayEdit->Widget())->selectedText().toStdString(), selected);
     EXPECT_EQ(delay.ActiveControl(), delay.Chn4DelayEdit);
