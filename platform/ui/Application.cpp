@@ -40,10 +40,12 @@ public:
     }
 
 private:
-    // Qt gives the click focus to the widget under a press of any button, here, before any event
-    // filter or handler sees the press, and only for a press that came from the system. So the
-    // press of another button goes on as a copy of its own, which the controls and widgets take
-    // as they take the press itself. An edit takes the focus at its right click, for its menu.
+    // Qt gives the click focus to the widget under the press of any button inside
+    // QApplication::notify, before any event filter or handler sees the press (so no filter on a
+    // control's widget can keep it), and only for a press that came from the system. So this is
+    // the one place: the press of another button goes on as a copy of its own, which the controls
+    // and widgets take as they take the press itself. An edit takes the focus at its right click,
+    // for its menu (TControl::SystemMenu).
     bool DeliverWithoutFocus(QObject* receiver, QMouseEvent* press)
     {
         QMouseEvent copy(press->type(), press->position(), press->scenePosition(), press->globalPosition(),
