@@ -354,6 +354,15 @@ void TFrBmpButton::DoEnter()
     Invalidate();
 }
 
+void TFrBmpButton::FocusChanged(ui::TWinControl* focused)
+{
+    ui::TCustomPanel::FocusChanged(focused);
+    if ((focused == this) == focused_)
+        return;
+    focused_ = focused == this;
+    Invalidate();
+}
+
 void TFrBmpButton::DoExit()
 {
     focused_ = false;

@@ -82,6 +82,8 @@ protected:
     bool DialogKey(uint16_t key, ui::TShiftState shift) override;
     void DoEnter() override;
     void DoExit() override;
+    // Also the focus its window gives back at its activation, which is no move between controls.
+    void FocusChanged(ui::TWinControl* focused) override;
 
 private:
     void Resize();
