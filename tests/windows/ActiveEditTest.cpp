@@ -57,13 +57,19 @@ protected:
         return nullptr;
     }
 
-    // Tab as the window system gives it; the number of edits it left.
-    static int Tab(ui::TForm& form, int times)
+    // Tab, or Shift and then Tab with it held (Backtab, which types nothing), as the window system
+    // gives them; the number of edits it left.
+    static int Tab(ui::TForm& form, int times, bool backwards = false)
     {
         int left = 0;
         for (int i = 0; i < times; ++i) {
             TFrEdit* before = FocusedEdit(form);
-            test::WindowKey(&form, Qt::Key_Tab, Qt::NoModifier, "\t");
+            if (backwards) {
+                test::WindowKey(&form, Qt::Key_Shift, Qt::ShiftModifier);
+                test::WindowKey(&form, Qt::Key_Backtab, Qt::ShiftModifier);
+            } else {
+                test::WindowKey(&form, Qt::Key_Tab, Qt::NoModifier, "\t");
+            }
             if (before && !before->Focused())
                 ++left;
         }
@@ -76,6 +82,7 @@ struct Walk {
     Opening opening;
     int tabs;
     int editsLeft;
+    bool backwards = false;
 };
 
 void PrintTo(const Walk& walk, std::ostream* os) { *os << walk.name; }
@@ -83,7 +90,7 @@ void PrintTo(const Walk& walk, std::ostream* os) { *os << walk.name; }
 // The gain window opens with the focus in input A's edit, the equaliser (input A) in band 1's gain,
 // the crossover in the first enabled visibility box, with only the opening output's group enabled.
 // At the start the refresh has shown output 8's low-pass frequency last. The delay and limiter
-// windows keep Tab.
+// windows keep Tab. Backwards, the Shift key reaches each edit as a key of its own first.
 const Walk Walks[] = {
     {"Gain", {"GainBtn", GainWindow}, 12, 12},
     {"Equaliser", {"GEQBtn", EqualiserWindow}, 102, 77},
@@ -92,6 +99,10 @@ const Walk Walks[] = {
     {"Delay", {"DelayBtn", DelayWindow}, 3, 0},
     {"Limiter", {"LimitBtn", LimiterWindow}, 3, 0},
     {"MainWindowNames", {nullptr, MainWindow}, 20, 18},
+    {"GainBackwards", {"GainBtn", GainWindow}, 12, 12, true},
+    {"EqualiserBackwards", {"GEQBtn", EqualiserWindow}, 36, 27, true},
+    {"CrossoverBackwards", {"HLPBtn1", CrossoverWindow}, 24, 5, true},
+    {"MainWindowNamesBackwards", {nullptr, MainWindow}, 20, 18, true},
 };
 
 class TabWalk : public EditFocus, public ::testing::WithParamInterface<Walk> {};
@@ -100,7 +111,7 @@ TEST_P(TabWalk, PassesTheUntouchedEditsWithNothingSent)
 {
     ui::TForm& form = OpenBy(GetParam().opening);
     const size_t mark = Settled();
-    EXPECT_EQ(Tab(form, GetParam().tabs), GetParam().editsLeft);
+    EXPECT_EQ(Tab(form, GetParam().tabs, GetParam().backwards), GetParam().editsLeft);
     EXPECT_EQ(WritesSince(mark), std::vector<SimWrite>{});
 }
 
