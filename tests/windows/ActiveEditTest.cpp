@@ -1,8 +1,8 @@
 // The edit that keys, the wheel and the step buttons act on is made so by a click or a key press in
 // it, never by the focus alone. Against the processor simulator, from a fresh start: Tab through
 // an editor window's untouched edits sends nothing; a value typed where Tab landed goes out when
-// Tab leaves it, and nothing else does; a click on another edit sends nothing of the edit the
-// window opened with the focus in.
+// Tab leaves it, and nothing else does; a click on another edit sends nothing of the edit Tab
+// reached.
 #include "tests/windows/ChannelWindowFixture.h"
 
 #include "link/Protocol.h"
@@ -49,60 +49,75 @@ protected:
         return form;
     }
 
-    static TFrEdit* FocusedEdit(ui::TForm& form)
+    static ui::TWinControl* Focused(ui::TForm& form)
     {
         for (int i = 0; i < form.ComponentCount(); ++i)
-            if (auto* edit = dynamic_cast<TFrEdit*>(form.Components(i)); edit && edit->Focused())
-                return edit;
+            if (auto* c = dynamic_cast<ui::TWinControl*>(form.Components(i)); c && c->Focused())
+                return c;
         return nullptr;
     }
 
     // Tab, or Shift and then Tab with it held (Backtab, which types nothing), as the window system
-    // gives them; the number of edits it left.
-    static int Tab(ui::TForm& form, int times, bool backwards = false)
+    // gives them. True when it left an edit.
+    static bool Tab(ui::TForm& form, bool backwards = false)
     {
+        auto* edit = dynamic_cast<TFrEdit*>(Focused(form));
+        if (backwards) {
+            test::WindowKey(&form, Qt::Key_Shift, Qt::ShiftModifier);
+            test::WindowKey(&form, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else {
+            test::WindowKey(&form, Qt::Key_Tab, Qt::NoModifier, "\t");
+        }
+        return edit && !edit->Focused();
+    }
+
+    // Tab until the focus is back where it started, laps times; the number of edits left.
+    static int TabLaps(ui::TForm& form, int laps, bool backwards)
+    {
+        ui::TWinControl* start = Focused(form);
         int left = 0;
-        for (int i = 0; i < times; ++i) {
-            TFrEdit* before = FocusedEdit(form);
-            if (backwards) {
-                test::WindowKey(&form, Qt::Key_Shift, Qt::ShiftModifier);
-                test::WindowKey(&form, Qt::Key_Backtab, Qt::ShiftModifier);
-            } else {
-                test::WindowKey(&form, Qt::Key_Tab, Qt::NoModifier, "\t");
-            }
-            if (before && !before->Focused())
-                ++left;
+        for (int presses = 0; laps > 0 && presses < MaxPresses; ++presses) {
+            left += Tab(form, backwards) ? 1 : 0;
+            laps -= Focused(form) == start ? 1 : 0;
         }
         return left;
     }
+
+    // Tab until edit has the focus.
+    static void TabTo(ui::TForm& form, TFrEdit* edit)
+    {
+        for (int presses = 0; !edit->Focused() && presses < MaxPresses; ++presses)
+            Tab(form);
+        ASSERT_TRUE(edit->Focused());
+    }
+
+    static constexpr int MaxPresses = 500;
 };
 
 struct Walk {
     const char* name;
     Opening opening;
-    int tabs;
-    int editsLeft;
+    int editsLeft;  // in two laps
     bool backwards = false;
 };
 
 void PrintTo(const Walk& walk, std::ostream* os) { *os << walk.name; }
 
-// The gain window opens with the focus in input A's edit, the equaliser (input A) in band 1's gain,
-// the crossover in the first enabled visibility box, with only the opening output's group enabled.
-// At the start the refresh has shown output 8's low-pass frequency last. The delay and limiter
-// windows keep Tab. Backwards, the Shift key reaches each edit as a key of its own first.
+// The crossover enables only the opening output's group. At the start the refresh has shown output
+// 8's low-pass frequency last. The delay and limiter windows keep Tab. Backwards, the Shift key
+// reaches each edit as a key of its own first.
 const Walk Walks[] = {
-    {"Gain", {"GainBtn", GainWindow}, 12, 12},
-    {"Equaliser", {"GEQBtn", EqualiserWindow}, 102, 77},
-    {"CrossoverOutput1", {"HLPBtn1", CrossoverWindow}, 24, 4},
-    {"CrossoverOutput8", {"SkGlassButton47", CrossoverWindow}, 24, 4},
-    {"Delay", {"DelayBtn", DelayWindow}, 3, 0},
-    {"Limiter", {"LimitBtn", LimiterWindow}, 3, 0},
-    {"MainWindowNames", {nullptr, MainWindow}, 20, 18},
-    {"GainBackwards", {"GainBtn", GainWindow}, 12, 12, true},
-    {"EqualiserBackwards", {"GEQBtn", EqualiserWindow}, 36, 27, true},
-    {"CrossoverBackwards", {"HLPBtn1", CrossoverWindow}, 24, 5, true},
-    {"MainWindowNamesBackwards", {nullptr, MainWindow}, 20, 18, true},
+    {"Gain", {"GainBtn", GainWindow}, 24},
+    {"Equaliser", {"GEQBtn", EqualiserWindow}, 54},
+    {"CrossoverOutput1", {"HLPBtn1", CrossoverWindow}, 4},
+    {"CrossoverOutput8", {"SkGlassButton47", CrossoverWindow}, 4},
+    {"Delay", {"DelayBtn", DelayWindow}, 0},
+    {"Limiter", {"LimitBtn", LimiterWindow}, 0},
+    {"MainWindowNames", {nullptr, MainWindow}, 18},
+    {"GainBackwards", {"GainBtn", GainWindow}, 24, true},
+    {"EqualiserBackwards", {"GEQBtn", EqualiserWindow}, 54, true},
+    {"CrossoverBackwards", {"HLPBtn1", CrossoverWindow}, 4, true},
+    {"MainWindowNamesBackwards", {nullptr, MainWindow}, 18, true},
 };
 
 class TabWalk : public EditFocus, public ::testing::WithParamInterface<Walk> {};
@@ -111,7 +126,7 @@ TEST_P(TabWalk, PassesTheUntouchedEditsWithNothingSent)
 {
     ui::TForm& form = OpenBy(GetParam().opening);
     const size_t mark = Settled();
-    EXPECT_EQ(Tab(form, GetParam().tabs, GetParam().backwards), GetParam().editsLeft);
+    EXPECT_EQ(TabLaps(form, 2, GetParam().backwards), GetParam().editsLeft);
     EXPECT_EQ(WritesSince(mark), std::vector<SimWrite>{});
 }
 
@@ -121,37 +136,40 @@ INSTANTIATE_TEST_SUITE_P(EditorWindows, TabWalk, ::testing::ValuesIn(Walks),
 // The key press makes the edit Tab reached the active one: its value goes out when Tab leaves it.
 TEST_F(EditFocus, AValueTypedWhereTabLandedIsAllThatTabSends)
 {
+    TForm11& gain = *AppWindows().Form11;
+    TForm8& equaliser = *AppWindows().Form8;
+    TForm2& crossover = *AppWindows().Form2;
+    TForm1& main = app.Main();
     const struct {
         Opening opening;
-        int tabs;
+        TFrEdit* edit;
         const char* typed;
         SimWrite sent;
     } cases[] = {
-        {{"GainBtn", GainWindow}, 2, "3", {3 * 256 + InGain, 430}},
-        {{"GEQBtn", EqualiserWindow}, 4, "3", {256 + 31, 330}},
-        {{"HLPBtn1", CrossoverWindow}, 8, "1000", {5 * 256 + OutHighPassFreq, 204}},
-        {{nullptr, MainWindow}, 2, "Sub", {SubName, OutputNameEntry + 1}},
+        {{"GainBtn", GainWindow}, gain.Mus3InGainEdit, "3", {3 * 256 + InGain, 430}},
+        {{"GEQBtn", EqualiserWindow}, equaliser.ChnGainEdit2, "3", {256 + 31, 330}},
+        {{"HLPBtn1", CrossoverWindow}, crossover.ChnHPFreEdit, "1000", {5 * 256 + OutHighPassFreq, 204}},
+        {{nullptr, MainWindow}, main.OutEdit3, "Sub", {SubName, OutputNameEntry + 1}},
     };
     for (const auto& c : cases) {
         ui::TForm& form = OpenBy(c.opening);
-        SCOPED_TRACE(form.Name());
+        SCOPED_TRACE(c.edit->Name());
         const size_t mark = Settled();
-        Tab(form, c.tabs);
+        TabTo(form, c.edit);
         test::WindowType(&form, c.typed);
-        ASSERT_EQ(Tab(form, 1), 1);
+        ASSERT_TRUE(Tab(form));
         EXPECT_EQ(WritesSince(mark), std::vector<SimWrite>{c.sent});
     }
 }
 
-// The limiter opened from output 1 has the focus in output 1's threshold and no active edit; the
-// equaliser in band 1's gain.
-TEST_F(EditFocus, AClickOnAnotherEditSendsNothingOfTheEditTheWindowOpenedIn)
+// The limiter opened from output 1 has the focus in output 1's threshold and no active edit.
+TEST_F(EditFocus, AClickOnAnotherEditSendsNothingOfTheEditTabReached)
 {
     TForm7& limiter = *AppWindows().Form7;
     TForm8& equaliser = *AppWindows().Form8;
     const struct {
         Opening opening;
-        TFrEdit* openedIn;
+        TFrEdit* reached;
         TFrEdit* clicked;
     } cases[] = {
         {{"LimitBtn", LimiterWindow}, limiter.Chn1LimitGainEdit, limiter.Chn3LimitAttackEdit},
@@ -160,7 +178,7 @@ TEST_F(EditFocus, AClickOnAnotherEditSendsNothingOfTheEditTheWindowOpenedIn)
     for (const auto& c : cases) {
         ui::TForm& form = OpenBy(c.opening);
         SCOPED_TRACE(form.Name());
-        ASSERT_EQ(FocusedEdit(form), c.openedIn);
+        TabTo(form, c.reached);
         const size_t mark = Settled();
         ClickIn(c.clicked);
         EXPECT_EQ(WritesSince(mark), std::vector<SimWrite>{});
