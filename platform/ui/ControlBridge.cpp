@@ -107,7 +107,8 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
     if (HandOnOutsideDrag(event))
         return true;
     bool consumed = false;
-    Guarded([&] { consumed = control_->Dispatch(event); });
+    if (!control_->TakeCancelledRelease(*event))
+        Guarded([&] { consumed = control_->Dispatch(event); });
     if (event->type() == QEvent::MouseButtonRelease)
         ReleaseReached(widget_, *static_cast<QMouseEvent*>(event));
     return consumed;

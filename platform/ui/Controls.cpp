@@ -503,10 +503,6 @@ bool TControl::Dispatch(QEvent* event)
             SetCaptureControl(this);
         else if (button == mbLeft && GetCaptureControl() == this)
             ReleaseCapture();
-        if (event->type() == QEvent::MouseButtonRelease && (cancelledButtons_ & BitOf(button))) {
-            cancelledButtons_ &= uint8_t(~BitOf(button));
-            return false;  // the late release of a cancelled press: the control is done with it
-        }
         if (event->type() == QEvent::MouseButtonRelease) {
             heldButtons_ &= uint8_t(~BitOf(button));
         } else {
@@ -583,13 +579,10 @@ bool TControl::Dispatch(QEvent* event)
 }
 
 // A press released elsewhere ends as a release off the control, so that no control takes it for a
-// click; a cancelled one as a cancel, so that none acts on it. The late release of a cancelled
-// press that lands elsewhere only lets the control forget it.
+// click; a cancelled one as a cancel, so that none acts on it.
 void TControl::EndPresses(uint8_t buttons, bool cancelled)
 {
     const TShiftState shift = ShiftOf(QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons());
-    if (!cancelled)
-        cancelledButtons_ &= uint8_t(~buttons);
     for (TMouseButton button : {mbLeft, mbRight, mbMiddle}) {
         const uint8_t bit = BitOf(button);
         if (!(buttons & heldButtons_ & bit))
@@ -607,6 +600,16 @@ void TControl::EndPresses(uint8_t buttons, bool cancelled)
             MouseRelease(button, shift, -1, -1, false);
         }
     }
+}
+
+bool TControl::TakeCancelledRelease(const QEvent& event)
+{
+    TMouseButton button;
+    if (event.type() != QEvent::MouseButtonRelease
+        || !ButtonOf(static_cast<const QMouseEvent&>(event).button(), button) || !(cancelledButtons_ & BitOf(button)))
+        return false;
+    cancelledButtons_ &= uint8_t(~BitOf(button));
+    return true;
 }
 
 // ---- TWinControl ----

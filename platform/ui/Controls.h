@@ -244,6 +244,9 @@ private:
     // The presses of buttons (bits 1 << TMouseButton) that the control heard ended without their
     // release reaching it, cancelled or released elsewhere (MousePress.h).
     void EndPresses(uint8_t buttons, bool cancelled);
+    // True for the late release of a press of the control's that was cancelled: it is no longer the
+    // control's, and the control forgets the press.
+    bool TakeCancelledRelease(const QEvent& event);
     void FollowParent();
     void ChildrenFollow();
 
