@@ -1,13 +1,14 @@
 // A press that the system cancels before its release (another window made active, a box shown, the
 // pressed control disabled, its window hidden) ends what it started without acting: a routing drag
-// routes nothing, a step button's repeat stops with no step, a marker drag ends where the marker
-// stands. Nothing goes to the processor at the cancel or after it, and the late real release acts
+// routes nothing, a step button's repeat stops with no step, a chart marker or limiter handle drag
+// ends where it stands. Nothing goes to the processor at the cancel or after it, and the late real release acts
 // as any release without a press, against the processor simulator in virtual time.
 #include "tests/windows/ChartWindowFixture.h"
 
 #include "graphs/Routing.h"
 #include "platform/ui/Dialogs.h"
 #include "windows/Form6.h"
+#include "windows/Form7.h"
 
 #include <functional>
 
@@ -23,6 +24,8 @@ protected:
             for (int o = 0; o < 8; ++o)
                 for (int i = 0; i < 4; ++i)
                     sim.Params[size_t(5 + o)][size_t(2 + i)] = 0;  // no route
+            sim.Params[6][14] = 20;  // output 2's limiter: the knee well apart from the end
+            sim.Params[6][15] = 6;
         }));
         other.Show();
     }
@@ -50,6 +53,8 @@ protected:
         const int toX = out3->Left() + 6 - inB->Left(), toY = out3->Top() + 6 - inB->Top();
         TForm6& delay = *AppWindows().Form6;
         ui::TControl* marker = AppWindows().Form8->EP4;
+        ui::TControl* filter = AppWindows().Form2->EP5;
+        TForm7& limiter = *AppWindows().Form7;
         return {
             {"a route drag from input B over output 3", [this]() -> ui::TForm& { return Open(app.Main()); }, inB,
              [=] {
@@ -73,6 +78,22 @@ protected:
                  app.Advance(100);
              },
              [marker] { test::Release(marker, MarkerHalf + 40, MarkerHalf + 30); }, [] { return false; }},
+            {"a crossover marker drag", [this]() -> ui::TForm& { return OpenCrossover(Output3); }, filter,
+             [this, filter] {
+                 PressMarker(filter);
+                 MoveMarkerTo(filter, CentreX(filter) + 20, CentreY(filter));
+                 app.Advance(100);
+             },
+             [filter] { test::Release(filter, MarkerHalf + 40, MarkerHalf); }, [] { return false; }},
+            {"a limiter handle drag", [&limiter]() -> ui::TForm& { return Open(limiter); }, limiter.PImage1,
+             [this, &limiter] {
+                 test::Focus(limiter.Chn2LimitGainEdit);
+                 test::Click(limiter.Chn2LimitGainEdit);
+                 test::Press(limiter.PImage1, 6, 6);
+                 test::MoveTo(limiter.PImage1, -10, 6);
+                 app.Advance(100);
+             },
+             [&limiter] { test::Release(limiter.PImage1, 6, 6); }, [] { return false; }},
         };
     }
 
