@@ -2,6 +2,7 @@
 
 #include "platform/ui/ControlBridge.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/EditKeys.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
@@ -819,9 +820,7 @@ bool TWinControl::DispatchKey(QEvent* event)
         // What the control left unused of Alt with a character may be an accelerator of a caption.
         if (!consumed && key != 0 && (shift & ssAlt) && form)
             consumed = static_cast<TWinControl*>(form)->BroadcastDialogKey(key, shift);
-        const QList<uint> chars = consumed ? QList<uint>() : ke->text().toUcs4();
-        if (!chars.isEmpty()) {
-            char32_t ch = chars.front();
+        if (char32_t ch = consumed ? 0 : TypedCharacter(*ke); ch != 0) {
             if (preview)
                 preview->KeyPress(ch);
             if (ch != 0)
