@@ -533,6 +533,8 @@ bool TControl::Dispatch(QEvent* event)
                 popupMenu_->SetPopupComponent(this);
                 const TPoint g = CursorPos();
                 popupMenu_->Popup(g.X, g.Y);
+            } else if (button == mbRight) {
+                SystemMenu(CursorPos());
             }
         }
         return false;
@@ -668,7 +670,7 @@ void TWinControl::SetFocus()
     TWinControl* previous = form ? form->LastFocused() : nullptr;
     w->setFocus(Qt::OtherFocusReason);
     if (previous != this && IsActiveControl()) {
-        MoveFocusFrom(*form, previous);
+        MoveFocusFrom(*form, previous, false);
         if (IsActiveControl())
             form->NotifyFocusChanged();
     }
@@ -676,8 +678,9 @@ void TWinControl::SetFocus()
         window->activateWindow();
 }
 
-void TWinControl::MoveFocusFrom(TForm& form, TWinControl* previous)
+void TWinControl::MoveFocusFrom(TForm& form, TWinControl* previous, bool byMouse)
 {
+    focusedByMouse_ = byMouse;  // no focus-in tells it in a window that is not active
     if (previous)
         previous->DoExit();
     // An exit handler may have taken the focus back.
@@ -694,7 +697,7 @@ void TWinControl::FocusMovedByPress(TForm& form)
     TWinControl* focused = form.ActiveControl();
     TWinControl* previous = form.LastFocused();
     if (focused && focused != previous)
-        focused->MoveFocusFrom(form, previous);
+        focused->MoveFocusFrom(form, previous, true);
 }
 
 void TWinControl::FocusReturned(TForm& form)
@@ -703,7 +706,7 @@ void TWinControl::FocusReturned(TForm& form)
     if (previous && previous != this) {
         // A press in the window while it was not active moved its focus without a word (Qt sends
         // focus events only in the active window): the move's exit and enter run now.
-        MoveFocusFrom(form, previous);
+        MoveFocusFrom(form, previous, true);
     } else {
         form.SetLastFocused(this);  // the window came back, or got its first focus control
     }
