@@ -25,6 +25,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -165,6 +166,16 @@ protected:
             Guarded([this] { owner_->PasteFromClipboard(); });
             return;
         }
+        // The system's list drops down on F4, Alt+Down and Alt+Up, not on Space (Qt's does, and
+        // moves up on Alt+Up).
+        if (!isEditable() && e->key() == Qt::Key_Space) {
+            e->accept();
+            return;
+        }
+        if (IsAltUp(*e)) {
+            showPopup();
+            return;
+        }
         QComboBox::keyPressEvent(e);
     }
     void mousePressEvent(QMouseEvent* e) override
@@ -210,9 +221,31 @@ private:
             e.accept();
         return refused;
     }
+    static bool IsAltUp(const QKeyEvent& e) { return e.key() == Qt::Key_Up && (e.modifiers() & Qt::AltModifier); }
+    static bool ClosesList(const QKeyEvent& e)
+    {
+        const bool alt = e.modifiers() & Qt::AltModifier;
+        return (e.key() == Qt::Key_F4 && !alt) || ((e.key() == Qt::Key_Down || e.key() == Qt::Key_Up) && alt);
+    }
+    // F4, Alt+Down and Alt+Up close the list on the item it highlights, as Enter does (Qt's
+    // closes without a choice, so a move in the list would be lost).
+    void CloseOnHighlighted()
+    {
+        const int row = view()->currentIndex().row();
+        hidePopup();
+        if (row >= 0) {
+            setCurrentIndex(row);
+            emit activated(row);
+        }
+    }
     // Characters typed while the list is down go to the box, as the focus stays there.
     bool ListKey(QEvent* event)
     {
+        if (event->type() == QEvent::ShortcutOverride && ClosesList(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            CloseOnHighlighted();
+            return true;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* ke = static_cast<QKeyEvent*>(event);
@@ -303,7 +336,12 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), canvas_(std::make_
     box->setFocusPolicy(Qt::StrongFocus);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(8);
-    QObject::connect(box, &QComboBox::activated, [this] { Guarded([this] { Chosen(); }); });
+    // Qt reports a choice from the list also for the item already shown, which is no change on
+    // the system; code's changes of the index are all made quietly, so a change seen here is the
+    // user's.
+    QObject::connect(box, &QComboBox::currentIndexChanged, [this] { indexChanged_ = true; });
+    QObject::connect(box, &QComboBox::activated,
+                     [this] { Guarded([this] { Chosen(std::exchange(indexChanged_, false)); }); });
     SetColor(clWindow);
     Attach(box);
     items_ = std::make_unique<ComboItems>(*this, box);
@@ -572,13 +610,15 @@ void TComboBox::SettleClose()
     CloseUp();
 }
 
-void TComboBox::Chosen()
+void TComboBox::Chosen(bool changed)
 {
     if (closing_) {
         closing_ = false;
         SelEndOk();
         CloseUp();
     }
+    if (!changed)
+        return;
     Click();
     Change();
 }
@@ -598,7 +638,7 @@ bool TComboBox::MouseWheel(TShiftState shift, int delta, TPoint mousePos)
     const int next = ItemIndex() + (delta > 0 ? -1 : 1);
     if (next >= 0 && next < Items().Count() && next != ItemIndex()) {
         SetItemIndex(next);
-        Chosen();
+        Chosen(true);
     }
     return true;
 }
