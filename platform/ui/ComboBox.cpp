@@ -131,6 +131,10 @@ public:
         Guarded([this] { owner_->DropDown(); });
         view()->setMinimumWidth(std::max(owner_->DroppedWidth(), width()) - 2 * ListFrame());
         QComboBox::showPopup();
+        // A box without a chosen item drops its list without a highlighted one (Qt's list
+        // highlights its first item as it takes the focus, which Enter would then choose).
+        if (currentIndex() < 0)
+            view()->setCurrentIndex(QModelIndex());
         owner_->ListShown();
     }
     void hidePopup() override
@@ -225,10 +229,18 @@ private:
     static bool ClosesList(const QKeyEvent& e)
     {
         const bool alt = e.modifiers() & Qt::AltModifier;
-        return (e.key() == Qt::Key_F4 && !alt) || ((e.key() == Qt::Key_Down || e.key() == Qt::Key_Up) && alt);
+        switch (e.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return true;
+        case Qt::Key_F4: return !alt;
+        case Qt::Key_Down:
+        case Qt::Key_Up: return alt;
+        default: return false;
+        }
     }
-    // F4, Alt+Down and Alt+Up close the list on the item it highlights, as Enter does (Qt's
-    // closes without a choice, so a move in the list would be lost).
+    // Enter, F4, Alt+Down and Alt+Up close the list on the item it highlights, if any (Qt's F4
+    // and Alt+Down close it without a choice, so a move in the list would be lost, and its Enter
+    // leaves a list without a highlighted item open).
     void CloseOnHighlighted()
     {
         const int row = view()->currentIndex().row();

@@ -10,7 +10,8 @@
 //
 // Keys reach KeyDown and KeyPress before the box's own handling; a key set to 0 there never
 // reaches it. The system's own handling moves through the items with the arrow keys, drops the
-// list with F4, Alt+Down or Alt+Up (not Space) and, unless a class switches it off, searches the
+// list with F4, Alt+Down or Alt+Up (not Space; the same keys and Enter close it on the item it
+// highlights, none while nothing is chosen) and, unless a class switches it off, searches the
 // items as characters are typed.
 //
 // The inner edit of csDropDown: positions and lengths count characters. Typing that changes the

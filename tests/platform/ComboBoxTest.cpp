@@ -134,6 +134,7 @@ TEST_F(ComboBoxTest, ListOpensOnItsKeysAndTheItemShownChosenAgainIsNoChange)
         bool dropped;
         std::vector<std::string> log;
         int index;
+        int shown = 1;  // the item chosen before
     } cases[] = {
         {"Space", {space}, false, {}, 1},
         {"Space, Enter", {space, enter}, false, {}, 1},
@@ -147,11 +148,15 @@ TEST_F(ComboBoxTest, ListOpensOnItsKeysAndTheItemShownChosenAgainIsNoChange)
         {"F4, Down, Enter", {f4, down, enter}, false, {"dropdown", "selendok", "closeup", "click", "change"}, 2},
         {"F4, Down, F4", {f4, down, f4}, false, {"dropdown", "selendok", "closeup", "click", "change"}, 2},
         {"Down", {down}, false, {"click", "change"}, 2},
+        // Nothing chosen: the list drops without a highlighted item, and Enter chooses none.
+        {"nothing chosen: F4, Enter", {f4, enter}, false, {"dropdown", "selendcancel", "closeup"}, -1, -1},
+        {"nothing chosen: F4, Down, Enter", {f4, down, enter}, false,
+         {"dropdown", "selendok", "closeup", "click", "change"}, 0, -1},
     };
     box->SetStyle(csDropDownList);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        box->SetItemIndex(1);
+        box->SetItemIndex(c.shown);
         box->SetFocus();
         log.clear();
         // The open list holds the keyboard.
