@@ -68,8 +68,6 @@ void DressStepButtons(TFrBmpButton* add, TFrBmpButton* reduce)
     constexpr ui::TColor StepButtonColour = ui::RGB(64, 96, 140);
     for (auto [button, tag, up] : {std::tuple{add, StepUp, true}, std::tuple{reduce, StepDown, false}}) {
         button->SetTag(tag);
-        // Out of the tab order, so a press leaves the focus in the edit whose value it steps.
-        button->SetTabStop(false);
         button->Font().SetColor(ui::clWhite);
         ui::TBitmap face;
         PaintArrowFace(face, 40, 24, up, StepButtonColour);

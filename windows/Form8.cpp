@@ -134,11 +134,8 @@ void TForm8::CreateChannelChoice()
     PaintButtonFace(up, 76, 22, ButtonColour);
     FrBmpButton1->Bitmaps().SetUp(up);
     Bilingual(FrBmpButton1, "EQ 复位", "EQ Reset");
-    // Out of the tab order, as the step buttons: a press leaves the focus with the band edit.
-    for (TFrBmpButton* button : {ChnEQAllPassBtn, FrBmpButton1}) {
+    for (TFrBmpButton* button : {ChnEQAllPassBtn, FrBmpButton1})
         button->Font().SetColor(ui::clWhite);
-        button->SetTabStop(false);
-    }
 }
 
 void TForm8::CreateBands()

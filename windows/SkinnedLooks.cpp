@@ -18,8 +18,6 @@ const Colours& ColoursOf(GlassLook look)
 
 void DressGlassButton(TSkGlassButton& button, GlassLook look)
 {
-    // The windows' buttons leave the focus where it is (an edit's value stays active).
-    button.SetTabStop(false);
     button.SetAntiAlias(aaNone);
     button.SetCornerRadius(0);
     button.SetLayout(blGlyphTop);

@@ -239,11 +239,13 @@ void TFrBmpButton::TrackPointer(int x, int y)
 void TFrBmpButton::MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y)
 {
     ui::TCustomPanel::MouseDown(button, shift, x, y);
-    // A button out of the tab order leaves the focus where it is: the windows' step buttons keep
-    // the value typed into an edit unsent while they are used.
-    if (Enabled() && TabStop() && !focused_ && CanFocus())
+    // A left press takes the focus, so the exit of the edit left (which applies its value) runs
+    // before the button acts; a press that got no focus presses nothing.
+    if (button != ui::mbLeft || !Enabled())
+        return;
+    if (!focused_ && CanFocus())
         SetFocus();
-    if (button != ui::mbLeft || !Enabled() || (TabStop() && !focused_))
+    if (!focused_)
         return;
     if (!down_)
         SetStateNow(stDown);

@@ -23,6 +23,8 @@ TCustomTrackBar::TCustomTrackBar(ui::TComponent* owner)
     CreateSurface();
     SetColor(ui::clNone);
     SetBounds(Left(), Top(), 150, 26);
+    // A left press takes the focus itself (MouseDown); Tab reaches the bar while TabStop.
+    SetClickFocus(false);
     SetTabStop(true);
     SetDoubleClicks(false);
     MeasureTickText();

@@ -192,6 +192,8 @@ TSkCustomGlassButton::TSkCustomGlassButton(ui::TComponent* owner) : ui::TCustomC
     CreateSurface();
     SetBounds(Left(), Top(), 100, 32);
     Font().SetName("Tahoma");
+    // A left press takes the focus itself (MouseDown); Tab reaches the button while TabStop.
+    SetClickFocus(false);
     SetTabStop(true);
     // Two quick clicks are two clicks (Loaded gives double clicks back to an OnDblClick handler).
     SetDoubleClicks(false);

@@ -7,10 +7,20 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <QMouseEvent>
 
 namespace ui {
 
 namespace {
+
+// A press from the system of a button other than the left one: on the system it moves no focus.
+bool PressOfOtherButton(const QObject* receiver, const QEvent* event)
+{
+    if ((event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        || !event->spontaneous() || !receiver->isWidgetType())
+        return false;
+    return static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton;
+}
 
 // No exception escapes into Qt: whatever escapes an event goes to the default handler.
 class GuardedApplication : public QApplication {
@@ -20,7 +30,29 @@ public:
     bool notify(QObject* receiver, QEvent* event) override
     {
         bool result = false;
-        Guarded([&] { result = QApplication::notify(receiver, event); });
+        Guarded([&] {
+            if (PressOfOtherButton(receiver, event))
+                result = DeliverWithoutFocus(receiver, static_cast<QMouseEvent*>(event));
+            else
+                result = QApplication::notify(receiver, event);
+        });
+        return result;
+    }
+
+private:
+    // Qt gives the click focus to the widget under the press of any button inside
+    // QApplication::notify, before any event filter or handler sees the press (so no filter on a
+    // control's widget can keep it), and only for a press that came from the system. So this is
+    // the one place: the press of another button goes on as a copy of its own, which the controls
+    // and widgets take as they take the press itself. An edit takes the focus at its right click,
+    // for its menu (TControl::SystemMenu).
+    bool DeliverWithoutFocus(QObject* receiver, QMouseEvent* press)
+    {
+        QMouseEvent copy(press->type(), press->position(), press->scenePosition(), press->globalPosition(),
+                         press->button(), press->buttons(), press->modifiers(), press->pointingDevice());
+        copy.setTimestamp(press->timestamp());
+        const bool result = QApplication::notify(receiver, &copy);
+        press->setAccepted(copy.isAccepted());
         return result;
     }
 };

@@ -1,7 +1,9 @@
 #include "platform/ui/ComboBox.h"
 
 #include "platform/ui/ControlBridge.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/EditKeys.h"
+#include "platform/ui/EditMenu.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Frame3D.h"
 #include "platform/ui/FrameControl.h"
@@ -209,6 +211,9 @@ protected:
                 return true;
             if (event->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton)
                 Guarded([this] { owner_->EditPressed(); });
+            if (event->type() == QEvent::MouseButtonRelease && me->button() == Qt::RightButton
+                && lineEdit()->rect().contains(me->position().toPoint()))
+                Guarded([this] { owner_->EditMenu(); });
             return false;
         }
         default: return false;
@@ -399,6 +404,17 @@ void TComboBox::SetStyle(TComboBoxStyle style)
         box->setEditable(false);
     }
     Invalidate();
+}
+
+void TComboBox::EditMenu()
+{
+    if (PopupMenu())
+        return;
+    SetFocus();
+    if (IsActiveControl()) {
+        const TPoint at = CursorPos();
+        PopupEditMenu(Box()->lineEdit(), Box(), QPoint(at.X, at.Y));
+    }
 }
 
 void TComboBox::SwitchOffSystemTypeAhead()

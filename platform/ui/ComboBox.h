@@ -120,6 +120,8 @@ private:
     void ListHidden();
     void SettleClose();
     void EditTyped();
+    // A right click on the inner edit: its menu, with the focus (unless the box has a PopupMenu).
+    void EditMenu();
     int EditRoom() const;  // characters the edit can still take
     void PaintClassic();
     void PaintItemText();

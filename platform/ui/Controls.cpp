@@ -2,6 +2,7 @@
 
 #include "platform/ui/ControlBridge.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/EditKeys.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
@@ -524,6 +525,8 @@ bool TControl::Dispatch(QEvent* event)
                 popupMenu_->SetPopupComponent(this);
                 const TPoint g = CursorPos();
                 popupMenu_->Popup(g.X, g.Y);
+            } else if (button == mbRight) {
+                SystemMenu(CursorPos());
             }
         }
         return false;
@@ -642,7 +645,7 @@ void TWinControl::SetFocus()
     TWinControl* previous = form ? form->LastFocused() : nullptr;
     w->setFocus(Qt::OtherFocusReason);
     if (previous != this && IsActiveControl()) {
-        MoveFocusFrom(*form, previous);
+        MoveFocusFrom(*form, previous, false);
         if (IsActiveControl())
             form->NotifyFocusChanged();
     }
@@ -650,8 +653,9 @@ void TWinControl::SetFocus()
         window->activateWindow();
 }
 
-void TWinControl::MoveFocusFrom(TForm& form, TWinControl* previous)
+void TWinControl::MoveFocusFrom(TForm& form, TWinControl* previous, bool byMouse)
 {
+    focusedByMouse_ = byMouse;  // no focus-in tells it in a window that is not active
     if (previous)
         previous->DoExit();
     // An exit handler may have taken the focus back.
@@ -668,7 +672,7 @@ void TWinControl::FocusMovedByPress(TForm& form)
     TWinControl* focused = form.ActiveControl();
     TWinControl* previous = form.LastFocused();
     if (focused && focused != previous)
-        focused->MoveFocusFrom(form, previous);
+        focused->MoveFocusFrom(form, previous, true);
 }
 
 void TWinControl::FocusReturned(TForm& form)
@@ -677,7 +681,7 @@ void TWinControl::FocusReturned(TForm& form)
     if (previous && previous != this) {
         // A press in the window while it was not active moved its focus without a word (Qt sends
         // focus events only in the active window): the move's exit and enter run now.
-        MoveFocusFrom(form, previous);
+        MoveFocusFrom(form, previous, true);
     } else {
         form.SetLastFocused(this);  // the window came back, or got its first focus control
     }
@@ -794,9 +798,7 @@ bool TWinControl::DispatchKey(QEvent* event)
         // What the control left unused of Alt with a character may be an accelerator of a caption.
         if (!consumed && key != 0 && (shift & ssAlt) && form)
             consumed = static_cast<TWinControl*>(form)->BroadcastDialogKey(key, shift);
-        const QList<uint> chars = consumed ? QList<uint>() : ke->text().toUcs4();
-        if (!chars.isEmpty()) {
-            char32_t ch = chars.front();
+        if (char32_t ch = consumed ? 0 : TypedCharacter(*ke); ch != 0) {
             if (preview)
                 preview->KeyPress(ch);
             if (ch != 0)

@@ -203,6 +203,9 @@ protected:
     // (the control disabled or hidden, its window deactivated, a box shown), ends here as well,
     // once, at (-1, -1) and without a click.
     virtual void MouseRelease(TMouseButton button, TShiftState shift, int x, int y, bool click);
+    // A right click that no PopupMenu answers, at screen point at: the menu of the system's own
+    // control, as the edits have. The base has none.
+    virtual void SystemMenu(TPoint at) { (void)at; }
     // A key offered to the form's controls until one takes it: true when taken. Enter and
     // Escape that the focused control does not use (UsesKey), before its own key handling (a
     // default or cancel button); after it, what it left unused of Alt with a character (an
@@ -354,8 +357,9 @@ private:
     // The window's activation gave this control the focus: the form remembers it, and when the
     // form remembered another control, the focus moved unseen and the move's exit and enter run.
     void FocusReturned(TForm& form);
-    // The exit of previous (if any), then this control's enter, for a move of its window's focus.
-    void MoveFocusFrom(TForm& form, TWinControl* previous);
+    // The exit of previous (if any), then this control's enter, for a move of its window's focus
+    // by a press (byMouse) or by code.
+    void MoveFocusFrom(TForm& form, TWinControl* previous, bool byMouse);
     std::vector<TControl*> controls_;
     bool tabStop_ = true;
     bool clickFocus_ = true;

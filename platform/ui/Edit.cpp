@@ -1,6 +1,7 @@
 #include "platform/ui/Edit.h"
 
 #include "platform/ui/EditKeys.h"
+#include "platform/ui/EditMenu.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Frame3D.h"
 #include "platform/ui/MouseFilter.h"
@@ -23,6 +24,15 @@ QLineEdit* EditOf(QWidget* w)
 
 constexpr int NoLimit = 32767;  // QLineEdit's own default
 constexpr int ClientEdge = 2;   // the border strip around the text
+
+// A middle button's event, which the edit takes and leaves alone.
+bool IgnoresMiddle(QMouseEvent& e)
+{
+    if (e.button() != Qt::MiddleButton)
+        return false;
+    e.accept();
+    return true;
+}
 
 } // namespace
 
@@ -63,6 +73,23 @@ protected:
                 edit_.ShowCueBanner();
                 edit_.FocusLost();
             });
+    }
+    // The system's edit does nothing with the middle button (Qt's moves the caret and pastes the
+    // X selection); the control has heard it before.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (!IgnoresMiddle(*event))
+            QLineEdit::mousePressEvent(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (!IgnoresMiddle(*event))
+            QLineEdit::mouseDoubleClickEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (!IgnoresMiddle(*event))
+            QLineEdit::mouseReleaseEvent(event);
     }
 
 private:
@@ -141,6 +168,14 @@ TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner), borderCanvas_(
 }
 
 TCustomEdit::~TCustomEdit() = default;
+
+void TCustomEdit::SystemMenu(TPoint at)
+{
+    // The edit takes the focus for its menu (the exit of the control that had it runs first).
+    SetFocus();
+    if (IsActiveControl())
+        PopupEditMenu(EditOf(Widget()), Widget(), QPoint(at.X, at.Y));
+}
 
 void TCustomEdit::PaintBorder(TCanvas& canvas)
 {

@@ -53,6 +53,8 @@ protected:
     virtual void StripMouseDown(TMouseButton button, bool doubleClick) { (void)button, (void)doubleClick; }
     virtual void StripMouseUp(TMouseButton button) { (void)button; }
 
+    // The system edit's menu, with the focus.
+    void SystemMenu(TPoint at) override;
     std::string GetText() const override;
     void TextChanged() override;
     void ColorChanged() override;

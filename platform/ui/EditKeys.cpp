@@ -28,6 +28,21 @@ bool IsPasteKey(const QKeyEvent& e)
     return (e.key() == Qt::Key_V && m == Qt::ControlModifier) || (e.key() == Qt::Key_Insert && m == Qt::ShiftModifier);
 }
 
+bool IsBackspaceCharacter(const QKeyEvent& e)
+{
+    return e.key() == Qt::Key_H && ModifiersOf(e) == Qt::ControlModifier;
+}
+
+char32_t TypedCharacter(const QKeyEvent& e)
+{
+    if (e.key() == Qt::Key_Delete)
+        return 0;
+    if (IsBackspaceCharacter(e))
+        return 8;
+    const QList<uint> chars = e.text().toUcs4();
+    return chars.isEmpty() ? 0 : chars.front();
+}
+
 bool IsSystemEditKey(const QKeyEvent& e, bool multiLine)
 {
     if (TypesCharacter(e))

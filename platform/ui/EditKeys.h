@@ -12,6 +12,12 @@ namespace ui {
 bool TypesCharacter(const QKeyEvent& e);
 // Ctrl+V or Shift+Insert.
 bool IsPasteKey(const QKeyEvent& e);
+// Ctrl+H: on the system the Backspace character (8), which an edit takes as Backspace.
+bool IsBackspaceCharacter(const QKeyEvent& e);
+// The character the key types on the system, 0 for none: X gives Delete the character DEL (127),
+// but on the system Delete is an editing key that types none, so no key-press filter drops it;
+// Ctrl+H types 8.
+char32_t TypedCharacter(const QKeyEvent& e);
 // A key the system's edit acts on: typing; Left, Right, Home and End (Shift selects, Ctrl goes by
 // word or to the ends); Delete and Backspace; Ctrl+C or Ctrl+Insert, Ctrl+X or Shift+Delete, Ctrl+V
 // or Shift+Insert; Ctrl+Z; Ctrl+A. A multi-line edit adds Up, Down, Page Up and Page Down (Shift
@@ -28,10 +34,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
-        if (IsSystemEditKey(*e, MultiLine))
+        if (IsBackspaceCharacter(*e)) {
+            QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+            Base::keyPressEvent(&backspace);
+            e->setAccepted(backspace.isAccepted());
+        } else if (IsSystemEditKey(*e, MultiLine)) {
             Base::keyPressEvent(e);
-        else
+        } else {
             e->ignore();
+        }
     }
 };
 

@@ -1,10 +1,12 @@
 #include "platform/ui/Memo.h"
 
 #include "platform/ui/EditKeys.h"
+#include "platform/ui/EditMenu.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/SeenWidget.h"
 
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -19,7 +21,36 @@ namespace ui {
 
 namespace {
 
-using MemoEdit = SeenWidget<SystemEditKeys<QPlainTextEdit, true>>;
+// The text widget hears the mouse through its viewport, before the control. The system's edit does
+// nothing with the middle button (Qt's pastes the X selection) and leaves the right one to its
+// menu: both go on to the control, which opens the menu with its right click.
+class MemoEdit : public SeenWidget<SystemEditKeys<QPlainTextEdit, true>> {
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (!PassesOn(*event))
+            QPlainTextEdit::mousePressEvent(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (!PassesOn(*event))
+            QPlainTextEdit::mouseDoubleClickEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (!PassesOn(*event))
+            QPlainTextEdit::mouseReleaseEvent(event);
+    }
+
+private:
+    static bool PassesOn(QMouseEvent& e)
+    {
+        if (e.button() == Qt::LeftButton)
+            return false;
+        e.ignore();
+        return true;
+    }
+};
 
 MemoEdit* EditOf(QWidget* w)
 {
@@ -171,6 +202,13 @@ std::string TMemo::GetText() const
 void TMemo::TextChanged()
 {
     lines_->SetText(text_);
+}
+
+void TMemo::SystemMenu(TPoint at)
+{
+    SetFocus();
+    if (IsActiveControl())
+        PopupEditMenu(EditOf(Widget()), QPoint(at.X, at.Y));
 }
 
 void TMemo::Change()

@@ -25,6 +25,8 @@ protected:
     std::string GetText() const override;
     void TextChanged() override;
     virtual void Change();
+    // The system edit's menu, with the focus.
+    void SystemMenu(TPoint at) override;
     // Enter breaks the line; Escape stays with it too, as in a multi-line edit; the arrows move the
     // caret. Tab leaves it.
     bool UsesKey(uint16_t key) const override { return key == VK_RETURN || key == VK_ESCAPE || IsArrowKey(key); }

@@ -228,20 +228,30 @@ TEST_F(FrBmpButtonTest, EnterAndSpaceClick)
     EXPECT_EQ(b->State(), TFrBmpButton::stUp);
 }
 
-TEST_F(FrBmpButtonTest, ThePressTakesTheFocusUnlessTheButtonIsOutOfTheTabOrder)
+// A left press takes the focus, in the tab order or not; a right or middle press takes none.
+TEST_F(FrBmpButtonTest, ALeftPressTakesTheFocus)
 {
     auto* other = Button();
-    other->SetFocus();
     auto* b = Button();
     b->OnClick = Log("click");
-    ClickAt(b, {5, 5});
-    EXPECT_TRUE(b->Focused());
-    EXPECT_EQ(log, Events{"click"});
-
-    other->SetFocus();
-    b->SetTabStop(false);  // the windows' step buttons
-    ClickAt(b, {5, 5});
-    EXPECT_TRUE(other->Focused());
+    const struct {
+        const char* what;
+        bool tabStop;
+        ui::TMouseButton button;
+        bool focused;
+    } cases[] = {
+        {"left", true, ui::mbLeft, true},
+        {"left, out of the tab order", false, ui::mbLeft, true},
+        {"right", true, ui::mbRight, false},
+        {"middle", true, ui::mbMiddle, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        other->SetFocus();
+        b->SetTabStop(c.tabStop);
+        test::Click(b, 5, 5, c.button);
+        EXPECT_EQ(b->Focused(), c.focused);
+    }
     EXPECT_EQ(log, (Events{"click", "click"}));
 }
 

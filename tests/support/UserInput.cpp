@@ -244,6 +244,17 @@ void CloseMenus()
         popup->close();
 }
 
+QMenu* OpenMenu()
+{
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void Choose(QAction* item)
+{
+    CloseMenus();
+    item->trigger();
+}
+
 void Focus(ui::TWinControl* control)
 {
     control->Widget()->setFocus(Qt::MouseFocusReason);

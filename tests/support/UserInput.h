@@ -23,7 +23,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QMenu>
 #include <QPoint>
 #include <QWidget>
 #include <Qt>
@@ -94,6 +96,11 @@ void Choose(ui::TMenuItem* item);
 void Choose(ui::TComboBox* box, int index);
 // Whether a pop-up menu is open.
 bool IsOpen(ui::TPopupMenu* menu);
+// The pop-up menu open now (a control's own, an edit's), or nullptr.
+QMenu* OpenMenu();
+// Chooses an item of the open menu as the user does: the menu closes, then the item runs, unless it
+// is disabled.
+void Choose(QAction* item);
 // Closes every open pop-up menu.
 void CloseMenus();
 

@@ -222,9 +222,10 @@ TEST_F(DelayWindow, AfterTypingATemperatureTheStepButtonsAndTheWheelDoNothing)
     EXPECT_EQ(WritesSince(mark), std::vector<SimWrite>{});
     EXPECT_EQ(delay.Chn3DelayEdit->Text(), "10.00ms");
 
+    // The press on the step button takes the focus: the clicked edit's exit applies it first.
     ClickIn(delay.Chn3DelayEdit);
     test::Click(delay.Add1Btn);
-    EXPECT_EQ(WritesSince(mark), (std::vector<SimWrite>{{Output3Delay, 501}}));
+    EXPECT_EQ(WritesSince(mark), (std::vector<SimWrite>{{Output3Delay, 500}, {Output3Delay, 501}}));
 }
 
 TEST_F(DelayWindow, OneWheelNotchStepsAndEveryWheelTurnIsHandled)

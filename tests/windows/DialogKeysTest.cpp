@@ -47,7 +47,8 @@ protected:
 
 // The equaliser shows input A (row 1), opened by its button in the main window; the crossover
 // output 1 (row 5). The value goes out as a click elsewhere sends it: the main window's output
-// names as the frame of their pair.
+// names as the frame of their pair. The focus goes to the next tab stop in the order the controls
+// were placed, glass buttons and faders included.
 TEST_F(DialogKeys, TabAndShiftTabLeaveAValueEditWithItsValueSent)
 {
     TForm11& gain = *AppWindows().Form11;
@@ -66,10 +67,10 @@ TEST_F(DialogKeys, TabAndShiftTabLeaveAValueEditWithItsValueSent)
         std::optional<int> sent;  // none: the window keeps Tab, the text stays as typed
         const char* focused;
     } cases[] = {
-        {gain, nullptr, gain.Mus2InGainEdit, Qt::Key_Tab, "3", 2 * 256 + InGain, 430, "Mus3InGainEdit"},
-        {gain, nullptr, gain.Mus2InGainEdit, Qt::Key_Backtab, "6", 2 * 256 + InGain, 460, "Mus1InGainEdit"},
+        {gain, nullptr, gain.Mus2InGainEdit, Qt::Key_Tab, "3", 2 * 256 + InGain, 430, "Mus3PhaseBtn"},
+        {gain, nullptr, gain.Mus2InGainEdit, Qt::Key_Backtab, "6", 2 * 256 + InGain, 460, "Mus2InGainBar"},
         {eq, "GEQBtn", eq.ChnGainEdit2, Qt::Key_Tab, "3", 256 + 31, 330, "ChnFreEdit2"},
-        {eq, "GEQBtn", eq.ChnGainEdit2, Qt::Key_Backtab, "-3", 256 + 31, 270, "ChnModeBox1"},
+        {eq, "GEQBtn", eq.ChnGainEdit2, Qt::Key_Backtab, "-3", 256 + 31, 270, "ChnModeBtn1"},
         {xo, "HLPBtn1", xo.ChnHPFreEdit, Qt::Key_Tab, "1000", 5 * 256 + OutHighPassFreq, 204, "ChnLPTypeBox"},
         {xo, "HLPBtn1", xo.ChnHPFreEdit, Qt::Key_Backtab, "1020", 5 * 256 + OutHighPassFreq, 205, "ChnHPTypeBox"},
         {delay, nullptr, delay.Mus1DelayEdit, Qt::Key_Tab, "3", 256 + InDelay, std::nullopt, "Mus1DelayEdit"},
@@ -77,8 +78,8 @@ TEST_F(DialogKeys, TabAndShiftTabLeaveAValueEditWithItsValueSent)
         {limiter, nullptr, limiter.Chn2LimitGainEdit, Qt::Key_Tab, "3", 6 * 256 + OutLimiterThreshold, std::nullopt,
          "Chn2LimitGainEdit"},
         // An output name goes out with its pair.
-        {main, nullptr, main.OutEdit1, Qt::Key_Tab, "Sub", SubName, OutputNameEntry, "OutEdit2"},
-        {main, nullptr, main.OutEdit2, Qt::Key_Backtab, "Top", SubName, OutputNameEntry, "OutEdit1"},
+        {main, nullptr, main.OutEdit1, Qt::Key_Tab, "Sub", SubName, OutputNameEntry, "Chn2OutMuteBtn"},
+        {main, nullptr, main.OutEdit2, Qt::Key_Backtab, "Top", SubName, OutputNameEntry, "SkGlassButton4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edit->Name() + (c.key == Qt::Key_Tab ? " Tab" : " Shift+Tab"));

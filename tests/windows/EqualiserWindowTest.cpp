@@ -242,8 +242,8 @@ TEST_F(Equaliser, SpinButtonsStepOncePerClickAndRepeatWhileHeld)
     const int code = BandCode(Output3, 3, 2);
     size_t mark = Mark();
     test::Click(spin->UpRightButton());
-    // The edit that had the focus (band 1's gain, the window's first) is applied as it is left.
-    EXPECT_EQ(SentSince(mark), (Writes{{BandCode(Output3, 0, 2), 300}, {code, 301}}));
+    // The focus is on the window's first tab stop (EQ PASS), so no edit is left and applied.
+    EXPECT_EQ(SentSince(mark), (Writes{{code, 301}}));
     EXPECT_EQ(ControlTables().ActiveEdit, Eq().ChnGainEdit4);
     EXPECT_EQ(Eq().ChnGainEdit4->Text(), "0.1dB");
 
@@ -414,8 +414,8 @@ TEST_F(Equaliser, ResetAfterYesSendsTheShownChannelsFortyFiveDefaultsInBandAndFi
             expected.push_back({BandCode(Output3, b, f), defaults[f]});
     }
     app.Advance(3000);
-    // Then the first frequency edit is selected: the edit that had the focus is applied as it is left.
-    expected.push_back({BandCode(Output3, 0, 2), 300});
+    // Then the first frequency edit is selected; the focus came from the Reset button, so no edit
+    // is left and applied.
     EXPECT_EQ(SentSince(mark), expected);
     EXPECT_EQ(ControlTables().ActiveEdit, eq.ChnFreEdit1);
     EXPECT_EQ(eq.ChnFreEdit9->Text(), "10300.0");

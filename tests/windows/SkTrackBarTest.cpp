@@ -2,6 +2,7 @@
 // drags, jumps, end buttons and rating mode, driven as a user does on a shown form.
 #include "controls/skinned/SkTrackBar.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MouseCapture.h"
 #include "platform/ui/Timer.h"
@@ -264,6 +265,20 @@ TEST_F(TrackBar, KeysAndWheelOnBothOrientations)
     form->OnMouseWheel = [&](ui::TObject*, ui::TShiftState, int, ui::TPoint, bool&) { reached = true; };
     Wheel(bar, 120);
     EXPECT_FALSE(reached) << "the bar reports the wheel handled, even at a limit";
+}
+
+// A left press anywhere on the bar takes the focus; a right or middle press leaves it where it is.
+TEST_F(TrackBar, OnlyALeftPressTakesTheFocus)
+{
+    QApplication::setActiveWindow(form->Widget()->window());
+    auto* other = Make<ui::TEdit>(10, 200);
+    auto* bar = Fader();
+    for (ui::TMouseButton button : {ui::mbRight, ui::mbMiddle, ui::mbLeft}) {
+        SCOPED_TRACE(int(button));
+        other->SetFocus();
+        test::Click(bar, 20, 5, button);
+        EXPECT_EQ(bar->Focused(), button == ui::mbLeft);
+    }
 }
 
 // ---- page steps ----
