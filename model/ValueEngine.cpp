@@ -86,7 +86,9 @@ void ApplyParamValue(ui::TControl* control, int step, int mode, double v)
     if (out.SetsItemIndex)
         if (auto* box = dynamic_cast<ui::TComboBox*>(control))
             box->SetItemIndex(out.ItemIndex);
-    if (kind == pkEqFreq || kind == pkXoFreq)
+    // A frequency set by the user (typed, stepped, dragged) makes its edit the one the keys and
+    // the wheel act on; a value only shown, as a refresh shows it, makes no edit active.
+    if ((kind == pkEqFreq || kind == pkXoFreq) && mode == EditApply)
         if (ui::TControl* primary = PrimaryControl(code))
             ControlTables().ActiveEdit = primary;
     if (kind == pkGain && mode == EditApply)

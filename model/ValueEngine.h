@@ -13,8 +13,8 @@ class TControl;
 int ValueKindOf(const ui::TControl* control);
 
 // Applies v (a typed number after ValueToIndex, or a device value) to a value control by its kind:
-// text or item index, twin fader, images, and in EditApply the link's parameter-change entry.
-// Other controls are left alone.
+// text or item index, twin fader, images, and in EditApply the link's parameter-change entry and,
+// for a frequency, its edit made ActiveEdit. Other controls are left alone.
 void ApplyParamValue(ui::TControl* control, int step, int mode, double v);
 
 // Applies the text of ActiveEdit with a step code (StepNone, StepUp, StepDown). An empty text, or

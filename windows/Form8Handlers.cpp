@@ -130,14 +130,13 @@ void TForm8::ChnFreEdit1KeyPress(ui::TObject* Sender, char32_t& Key)
 void TForm8::ChnFreEdit1KeyDown(ui::TObject* Sender, uint16_t& Key, ui::TShiftState)
 {
     auto* edit = dynamic_cast<ui::TControl*>(Sender);
-    if (!edit)
+    if (!edit || !(IsStepUpKey(Key) || IsStepDownKey(Key)))
         return;
-    // Keys step the edit they are typed in, whichever edit of another window was clicked last.
+    // The arrows step the edit they are pressed in, whichever edit of another window was clicked
+    // last; other keys (Shift before a Shift+Tab, Home) leave the active edit as it is.
     SetActiveEdit(edit);
-    if (IsStepUpKey(Key) || IsStepDownKey(Key)) {
-        StepActiveEdit(IsStepUpKey(Key) ? StepUp : StepDown);
-        Key = 0;
-    }
+    StepActiveEdit(IsStepUpKey(Key) ? StepUp : StepDown);
+    Key = 0;
 }
 
 void TForm8::ChnFreEdit1Exit(ui::TObject* Sender)

@@ -39,11 +39,15 @@ bool ApplyLeftEdit(ui::TControl* edit)
         StepActiveEdit(StepNone);
         return applies;
     }
+    // An edit the focus only passed through still shows its stored value: nothing to apply.
+    const std::string stored = StoredText(*edit);
+    if (edit->Text() == stored)
+        return false;
     ParamModel& m = Model();
     ui::TControl* const active = t.ActiveEdit;
     const std::string activeText = m.LastEditText;
     t.ActiveEdit = edit;
-    m.LastEditText = StoredText(*edit);
+    m.LastEditText = stored;
     StepActiveEdit(StepNone);
     t.ActiveEdit = active;
     m.LastEditText = activeText;

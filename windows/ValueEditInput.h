@@ -22,10 +22,12 @@ bool IsStepDownKey(uint16_t key);
 int32_t StoredValue(ParamCode code);
 std::string StoredText(const ui::TControl& edit);
 
-// Leaving an edit applies its own text (an empty one, or one that is no number, gets its last text
-// back). When another edit became ActiveEdit meanwhile (a marker or handle drag, a spin button, none
-// of which takes the focus), the edit is applied against the text of its stored value and the
-// other one stays ActiveEdit with its own last text. True when the edit held a text to apply.
+// Leaving the ActiveEdit applies its text (an empty one, or one that is no number, gets its last
+// text back). Focus alone makes no edit active, so an edit the focus only passed through, still
+// showing its stored value, applies nothing. One typed in and left after another edit became
+// ActiveEdit (a marker or handle drag, a spin button, a fader move) is applied against the text of
+// its stored value, and the other one stays ActiveEdit with its own last text. True when the edit
+// held a text to apply.
 bool ApplyLeftEdit(ui::TControl* edit);
 
 } // namespace editors

@@ -192,14 +192,19 @@ TEST_F(Engine, TwinFadersFollowTheProcessedValueExceptForFrequencyEdits)
     EXPECT_EQ(secondaryFader->Position(), 101);
 }
 
-TEST_F(Engine, FrequencyEditsBecomeActiveAndImageKindsMarkTheLastChange)
+TEST_F(Engine, FrequencyEditsBecomeActiveWhenEditedAndImageKindsMarkTheLastChange)
 {
     ControlTables().ActiveEdit = Example;
-    ApplyParamValue(Gain[1], StepNone, DisplayApply, 300);
+    ApplyParamValue(Gain[1], StepNone, EditApply, 300);
     EXPECT_EQ(ControlTables().ActiveEdit, Example);
-    ApplyParamValue(Freq[1], StepNone, DisplayApply, 100);
+    // A value only shown, as a refresh shows it, makes no edit active.
+    for (ui::TControl* freq : {Freq[1], HPFreq}) {
+        ApplyParamValue(freq, StepNone, DisplayApply, 100);
+        EXPECT_EQ(ControlTables().ActiveEdit, Example);
+    }
+    ApplyParamValue(Freq[1], StepNone, EditApply, 100);
     EXPECT_EQ(ControlTables().ActiveEdit, Freq[1]);
-    ApplyParamValue(HPFreq, StepNone, DisplayApply, 100);
+    ApplyParamValue(HPFreq, StepNone, EditApply, 100);
     EXPECT_EQ(ControlTables().ActiveEdit, HPFreq);
 
     Type(Gain[1], "6");

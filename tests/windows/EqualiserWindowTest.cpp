@@ -570,8 +570,8 @@ TEST_F(EqualiserMarkers, ARightDragSidewaysStepsTheQOncePerThreePixelsAndMovesNo
     // press captures the mouse); the chart's release selects the Q edit.
     ReleaseMarkerAt(Marker(), x0 + 10, y0 + 10, ui::mbRight);
     EXPECT_EQ(ControlTables().ActiveEdit, Eq().ChnQEdit4);
-    // The press selects the Q edit, so the frequency edit is left.
-    EXPECT_EQ(SentSince(mark), (Writes{{FreqCode, 125}, {QCode, 33}, {QCode, 34}, {QCode, 35}}));
+    // The press selects the Q edit: the frequency edit left holds its value and sends nothing.
+    EXPECT_EQ(SentSince(mark), (Writes{{QCode, 33}, {QCode, 34}, {QCode, 35}}));
 
     // One move of 10 pixels steps once; a 2-pixel jitter steps nothing; leftwards steps down; a
     // release on the marker selects the gain edit.
@@ -665,7 +665,7 @@ TEST_F(EqualiserMarkers, TheChartStepsTheQOfARightDragAndItsReleaseSelectsTheQEd
     test::Release(Eq().Image1, MarkerHalf + 10, 50, ui::mbRight);
     EXPECT_EQ(Eq().Image1->Cursor(), ui::crDefault);
     EXPECT_EQ(ControlTables().ActiveEdit, Eq().ChnQEdit4);
-    EXPECT_EQ(SentSince(mark), (Writes{{FreqCode, 125}, {QCode, 33}, {QCode, 32}}));
+    EXPECT_EQ(SentSince(mark), (Writes{{QCode, 33}, {QCode, 32}}));
 }
 
 // A second drag, of another band, that ends on the index the first one applied is still applied.
@@ -679,8 +679,8 @@ TEST_F(EqualiserMarkers, ADragOfAnotherBandEndingOnTheLastAppliedIndexIsSent)
     PressMarker(Eq().EP5);
     MoveMarkerTo(Eq().EP5, target, CentreY(Eq().EP5));
     ReleaseMarkerAt(Eq().EP5, target, CentreY(Eq().EP5));
-    // Selecting band 5's frequency edit leaves band 4's, which is applied again.
-    EXPECT_EQ(SentSince(mark), (Writes{{FreqCode, 148}, {BandCode(Output3, 4, 1), 148}}));
+    // Selecting band 5's frequency edit leaves band 4's, which holds its value and sends nothing.
+    EXPECT_EQ(SentSince(mark), (Writes{{BandCode(Output3, 4, 1), 148}}));
     EXPECT_EQ(Held(FreqCode), 148);
 }
 
