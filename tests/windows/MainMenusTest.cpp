@@ -16,6 +16,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -297,6 +299,29 @@ TEST(MainCloseQuery, ExitAsksOnceSendsOneCodeAndEndsTheProgram)
             EXPECT_TRUE(sentAfterEscape.empty());
         }
     }
+}
+
+// F10 in the main window, the focus in an output name: the menu bar is selected on its first menu,
+// nothing opened and nothing sent; F10 again gives the name its focus back.
+TEST(MainMenuBar, F10SelectsTheMenuBarAndLeavesItAgain)
+{
+    SimEditor app;
+    ASSERT_TRUE(app.LinkUsb());
+    QWidget* window = app.Main().Widget()->window();
+    window->activateWindow();
+    QApplication::processEvents();
+    test::Click(app.Main().OutEdit1);
+    QMenuBar* bar = static_cast<QMainWindow*>(window)->menuBar();
+    const size_t mark = app.Mark();
+    test::WindowKey(&app.Main(), Qt::Key_F10);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction(), bar->actions().front());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    test::WindowKey(&app.Main(), Qt::Key_F10);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_TRUE(app.Main().OutEdit1->Focused());
+    app.Advance(100);
+    EXPECT_TRUE(app.Writes(mark).empty());
 }
 
 } // namespace
