@@ -61,7 +61,7 @@ private:
 // Whether the communication window has finished its set-up: the markers act only from then on.
 bool MarkersActive();
 
-// Connects a marker's press, move and release to the window's marker handlers.
+// Connects a marker's press, move, release and cancel to the window's marker handlers.
 template <class Window>
 void ConnectMarker(Window* window, ui::TControl* marker)
 {
@@ -74,4 +74,5 @@ void ConnectMarker(Window* window, ui::TControl* marker)
     marker->OnMouseUp = [window](ui::TObject* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {
         window->EP1MouseUp(s, b, sh, x, y);
     };
+    marker->OnMouseCancel = [window](ui::TObject* s, ui::TMouseButton b) { window->EP1MouseCancel(s, b); };
 }

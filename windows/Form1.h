@@ -182,6 +182,8 @@ public:
     void Out1PointMouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
     void InAPointMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
     void Out1PointMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void InAPointMouseCancel(ui::TObject* Sender, ui::TMouseButton Button);
+    void Out1PointMouseCancel(ui::TObject* Sender, ui::TMouseButton Button);
     void Timer1Timer(ui::TObject* Sender);
     void LineImageMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
     // Delete: the routes of the selected point or the selected route.
@@ -217,6 +219,9 @@ private:
     void PressRoutePoint(ui::TObject* Sender, int X, int Y, int dragState);
     void MoveRouteBand(ui::TObject* Sender, int X, int Y, int dragState);
     void DropRouteBand(int dragState);
+    void CancelRouteBand(int dragState);
+    // Ends the band's drag from the side dragState names: false when no such drag runs.
+    bool EndRouteDrag(int dragState);
     static std::span<ui::TControl* const> RouteTargets(int dragState);
     void SwapOwnTexts();
 };

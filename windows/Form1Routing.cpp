@@ -174,16 +174,24 @@ void TForm1::MoveRouteBand(ui::TObject* Sender, int X, int Y, int dragState)
     s.HighlightedPoint->SetColor(PointColour);
 }
 
+bool TForm1::EndRouteDrag(int dragState)
+{
+    MainWindowState& s = MainState();
+    if (s.RouteDragState != dragState)
+        return false;
+    Timer1->SetEnabled(false);
+    s.RouteDragState = 2;
+    return true;
+}
+
 // The release of a drag: a drop on a point of the other side (at the band's last end) routes the
 // two; elsewhere the pressed point stays selected.
 void TForm1::DropRouteBand(int dragState)
 {
-    MainWindowState& s = MainState();
-    if (s.RouteDragState != dragState)
+    if (!EndRouteDrag(dragState))
         return;
-    Timer1->SetEnabled(false);
+    MainWindowState& s = MainState();
     const int selection = Routing().RoutingSelection;
-    s.RouteDragState = 2;
     const std::span<ui::TControl* const> targets = RouteTargets(dragState);
     for (int k = 0; k < int(targets.size()); ++k) {
         if (targets[size_t(k)] && HitRoutePoint(1, dragState, targets[size_t(k)], s.DragEndPoint.Y, s.DragEndPoint.X)) {
@@ -196,6 +204,17 @@ void TForm1::DropRouteBand(int dragState)
         }
     }
     DrawBand(selection, s.DragStartPoint);
+}
+
+// A cancelled drag routes nothing: the band and its target's highlight go, the pressed point
+// stays selected.
+void TForm1::CancelRouteBand(int dragState)
+{
+    if (!EndRouteDrag(dragState))
+        return;
+    MainWindowState& s = MainState();
+    s.HighlightedPoint->SetColor(PointColour);
+    DrawBand(Routing().RoutingSelection, s.DragStartPoint);
 }
 
 void TForm1::InAPointMouseDown(ui::TObject* Sender, ui::TMouseButton, ui::TShiftState, int X, int Y)
@@ -220,6 +239,10 @@ void TForm1::Timer1Timer(ui::TObject*)
 void TForm1::InAPointMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) { DropRouteBand(0); }
 
 void TForm1::Out1PointMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) { DropRouteBand(1); }
+
+void TForm1::InAPointMouseCancel(ui::TObject*, ui::TMouseButton) { CancelRouteBand(0); }
+
+void TForm1::Out1PointMouseCancel(ui::TObject*, ui::TMouseButton) { CancelRouteBand(1); }
 
 void TForm1::LineImageMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int X, int Y)
 {
@@ -281,6 +304,9 @@ void TForm1::ConnectRouting()
         point->OnMouseUp = [this](ui::TObject* sender, ui::TMouseButton button, ui::TShiftState shift, int x, int y) {
             InAPointMouseUp(sender, button, shift, x, y);
         };
+        point->OnMouseCancel = [this](ui::TObject* sender, ui::TMouseButton button) {
+            InAPointMouseCancel(sender, button);
+        };
     }
     for (ui::TStaticText* point : {Out1Point, Out2Point, Out3Point, Out4Point, Out5Point, Out6Point, Out7Point,
                                    Out8Point}) {
@@ -292,6 +318,9 @@ void TForm1::ConnectRouting()
         };
         point->OnMouseUp = [this](ui::TObject* sender, ui::TMouseButton button, ui::TShiftState shift, int x, int y) {
             Out1PointMouseUp(sender, button, shift, x, y);
+        };
+        point->OnMouseCancel = [this](ui::TObject* sender, ui::TMouseButton button) {
+            Out1PointMouseCancel(sender, button);
         };
     }
     LineImage->OnMouseUp = [this](ui::TObject* sender, ui::TMouseButton button, ui::TShiftState shift, int x, int y) {

@@ -71,6 +71,8 @@ public:
     void EP1MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
     void EP1MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
     void EP1MouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    // A cancelled press ends the drag where the marker stands, as its release would.
+    void EP1MouseCancel(ui::TObject* Sender, ui::TMouseButton Button);
     // Every 20 ms while the window is open: applies a dragged frequency, then redraws what changed.
     void Timer1Timer(ui::TObject* Sender);
 

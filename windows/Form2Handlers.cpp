@@ -124,6 +124,11 @@ void TForm2::EP1MouseUp(ui::TObject* Sender, ui::TMouseButton, ui::TShiftState, 
     marker->SetCursor(ui::crDefault);
 }
 
+void TForm2::EP1MouseCancel(ui::TObject* Sender, ui::TMouseButton Button)
+{
+    EP1MouseUp(Sender, Button, 0, -1, -1);  // the release does nothing but end the drag
+}
+
 void TForm2::Timer1Timer(ui::TObject*)
 {
     if (drag_.DraggedFreq != drag_.AppliedFreq) {

@@ -89,6 +89,8 @@ public:
     void PImage1MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
     void PImage1MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
     void PImage1MouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    // A cancelled press ends the drag where the handle stands.
+    void PImage1MouseCancel(ui::TObject* Sender, ui::TMouseButton Button);
 
 private:
     void ConnectHandlers();

@@ -30,6 +30,7 @@ void TForm7::ConnectHandles()
         handle->OnMouseMove = [this](ui::TObject* s, ui::TShiftState shift, int x, int y) {
             PImage1MouseMove(s, shift, x, y);
         };
+        handle->OnMouseCancel = [this](ui::TObject* s, ui::TMouseButton b) { PImage1MouseCancel(s, b); };
     }
     for (ui::TImage* image : {PImage1, PImage2, RMSImage})
         image->OnMouseUp = [this](ui::TObject* s, ui::TMouseButton b, ui::TShiftState shift, int x, int y) {
@@ -57,6 +58,11 @@ void TForm7::PImage1MouseMove(ui::TObject*, ui::TShiftState, int X, int Y)
 }
 
 void TForm7::PImage1MouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int)
+{
+    HandlePressed = 0;
+}
+
+void TForm7::PImage1MouseCancel(ui::TObject*, ui::TMouseButton)
 {
     HandlePressed = 0;
 }

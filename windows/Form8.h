@@ -106,6 +106,8 @@ public:
     void EP1MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
     void EP1MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
     void EP1MouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    // A cancelled press ends the drag (position or Q) where it stands and selects no edit.
+    void EP1MouseCancel(ui::TObject* Sender, ui::TMouseButton Button);
     void Image1MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
     void Image1MouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
     // Every 20 ms while the window is open: applies a dragged frequency and gain, then redraws the

@@ -126,6 +126,16 @@ void TForm8::EP1MouseUp(ui::TObject* Sender, ui::TMouseButton, ui::TShiftState, 
     }
 }
 
+void TForm8::EP1MouseCancel(ui::TObject* Sender, ui::TMouseButton)
+{
+    auto* marker = dynamic_cast<ui::TControl*>(Sender);
+    if (!MarkersActive() || !marker)
+        return;
+    drag_.Pressed = drag_.QDrag = false;
+    marker->SetCursor(ui::crDefault);
+    Image1->SetCursor(ui::crDefault);
+}
+
 void TForm8::Image1MouseMove(ui::TObject*, ui::TShiftState Shift, int X, int Y)
 {
     if (!MarkersActive() || !(Shift & ui::ssRight) || !drag_.QDrag || !IsBandMarker(drag_.PressedIndex))

@@ -28,6 +28,7 @@ void StepButtonWindow::ConnectStepButtons(ui::TForm& form, TFrBmpButton* add, TF
         button->OnMouseUp = [this](ui::TObject* s, ui::TMouseButton b, ui::TShiftState shift, int x, int y) {
             Add1BtnMouseUp(s, b, shift, x, y);
         };
+        button->OnMouseCancel = [this](ui::TObject* s, ui::TMouseButton b) { Add1BtnMouseCancel(s, b); };
     }
     timer->OnTimer = [this](ui::TObject* s) { Timer1Timer(s); };
     form.OnMouseWheel = [this](ui::TObject* s, ui::TShiftState shift, int delta, ui::TPoint at, bool& handled) {
@@ -73,6 +74,11 @@ void StepButtonWindow::Add1BtnMouseDown(ui::TObject* Sender, ui::TMouseButton, u
 }
 
 void StepButtonWindow::Add1BtnMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int)
+{
+    StopRepeat();
+}
+
+void StepButtonWindow::Add1BtnMouseCancel(ui::TObject*, ui::TMouseButton)
 {
     StopRepeat();
 }

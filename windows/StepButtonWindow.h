@@ -21,10 +21,12 @@ public:
     int StepReleased = 0;
 
     // Both step buttons: a click steps the window's active edit (made ActiveEdit) and stops the
-    // auto-repeat; a press starts it unless a button is held already; a release, anywhere, stops it.
+    // auto-repeat; a press starts it unless a button is held already; a release, anywhere, or a
+    // cancel of the press stops it (a cancel steps nothing).
     void Add1BtnClick(ui::TObject* Sender);
     void Add1BtnMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
     void Add1BtnMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+    void Add1BtnMouseCancel(ui::TObject* Sender, ui::TMouseButton Button);
     void Timer1Timer(ui::TObject* Sender);
     // One notch of a standard wheel (exactly +120 or -120) clicks a step button; every wheel turn
     // over the window is handled, so no control under it changes.

@@ -271,6 +271,16 @@ void TFrBmpButton::MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x
     FinishClick(Inside(x, y));
 }
 
+// A cancelled press takes the down look back, with no click and no change of Down.
+void TFrBmpButton::MouseCancel(ui::TMouseButton button)
+{
+    ui::TCustomPanel::MouseCancel(button);
+    if (!pressed_ || button != ui::mbLeft)
+        return;
+    pressed_ = false;
+    SetStateNow(down_ ? stExclusive : stUp);
+}
+
 void TFrBmpButton::FinishClick(bool inside)
 {
     if (groupIndex_ == 0) {

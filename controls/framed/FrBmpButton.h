@@ -71,6 +71,7 @@ protected:
     void MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
     void MouseMove(ui::TShiftState shift, int x, int y) override;
     void MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
+    void MouseCancel(ui::TMouseButton button) override;
     void MouseEnter() override;
     void MouseLeave() override;
     void DblClick() override;

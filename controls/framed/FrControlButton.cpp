@@ -103,6 +103,17 @@ void TFrControlButton::MouseUp(ui::TMouseButton button, ui::TShiftState shift, i
     StopRepeat();
 }
 
+// A cancelled press lets the button up and stops the repeat, with no click.
+void TFrControlButton::MouseCancel(ui::TMouseButton button)
+{
+    ui::TGraphicControl::MouseCancel(button);
+    if (tracking_) {
+        tracking_ = down_ = false;
+        Repaint();
+    }
+    StopRepeat();
+}
+
 void TFrControlButton::StopRepeat()
 {
     if (repeatTimer_)

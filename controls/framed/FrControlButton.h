@@ -49,6 +49,7 @@ protected:
     void Paint() override;
     void MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
     void MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
+    void MouseCancel(ui::TMouseButton button) override;
     void MouseEnter() override;
     void MouseLeave() override;
     // Its clicks are its own (the release over it and the repeat), never the platform's.

@@ -73,6 +73,15 @@ void TFrCustomButton::MouseUp(ui::TMouseButton button, ui::TShiftState shift, in
     StateChanged();
 }
 
+void TFrCustomButton::MouseCancel(ui::TMouseButton button)
+{
+    ui::TCustomControl::MouseCancel(button);
+    if (button != ui::mbLeft || !tracking_)
+        return;
+    tracking_ = pressed_ = false;
+    StateChanged();
+}
+
 // ---- hover, focus, state ----
 
 void TFrCustomButton::MouseEnter()

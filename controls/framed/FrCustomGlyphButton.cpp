@@ -232,6 +232,12 @@ void TFrCustomGlyphButton::MouseUp(ui::TMouseButton button, ui::TShiftState shif
     mouseDown_ = false;
 }
 
+void TFrCustomGlyphButton::MouseCancel(ui::TMouseButton button)
+{
+    TFrCustomButton::MouseCancel(button);
+    mouseDown_ = false;
+}
+
 void TFrCustomGlyphButton::KeyPress(char32_t& key)
 {
     if (key == U'\r' && tabOnEnter_) {

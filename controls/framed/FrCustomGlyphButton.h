@@ -125,6 +125,7 @@ protected:
     ui::TRect HotArea() const override { return GlyphRect(); }
     void MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
     void MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
+    void MouseCancel(ui::TMouseButton button) override;
     void KeyPress(char32_t& key) override;
     void DoEnter() override;
     void DoExit() override;

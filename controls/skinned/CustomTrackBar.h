@@ -161,6 +161,7 @@ protected:
     void MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
     void MouseMove(ui::TShiftState shift, int x, int y) override;
     void MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
+    void MouseCancel(ui::TMouseButton button) override;
     void MouseLeave() override;
     void KeyDown(uint16_t& key, ui::TShiftState shift) override;
     bool MouseWheel(ui::TShiftState shift, int delta, ui::TPoint mousePos) override;
@@ -201,6 +202,8 @@ private:
     int DragValue(int x, int y) const;
     void ShowDragHint(int value, int x, int y);
     void StartRepeatTimer();
+    void StopRepeat();
+    void HideDragHint();
     void InvalidateThumb();
     void MeasureTickText();
     void PartChanged();

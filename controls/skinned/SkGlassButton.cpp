@@ -417,6 +417,21 @@ void TSkCustomGlassButton::MouseRelease(ui::TMouseButton button, ui::TShiftState
     Invalidate();
 }
 
+// A cancelled press takes the pressed look back, with no click and no change of Down.
+void TSkCustomGlassButton::MouseCancel(ui::TMouseButton button)
+{
+    ui::TCustomControl::MouseCancel(button);
+    if (button != ui::mbLeft)
+        return;
+    pressed_ = false;
+    if (tracking_) {
+        tracking_ = false;
+        state_ = down_ ? 4 : 0;
+        EvaluateHover();
+    }
+    Invalidate();
+}
+
 void TSkCustomGlassButton::EvaluateHover()
 {
     if (!Enabled())

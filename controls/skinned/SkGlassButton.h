@@ -178,6 +178,7 @@ protected:
     void MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
     void MouseMove(ui::TShiftState shift, int x, int y) override;
     void MouseRelease(ui::TMouseButton button, ui::TShiftState shift, int x, int y, bool click) override;
+    void MouseCancel(ui::TMouseButton button) override;
     void MouseEnter() override;
     void MouseLeave() override;
     void KeyDown(uint16_t& key, ui::TShiftState shift) override;

@@ -294,6 +294,16 @@ void TSkCustomGroupBox::MouseUp(ui::TMouseButton button, ui::TShiftState shift, 
     }
 }
 
+// A cancelled press on the check box takes its pressed look back without toggling it.
+void TSkCustomGroupBox::MouseCancel(ui::TMouseButton button)
+{
+    ui::TCustomGroupBox::MouseCancel(button);
+    if (button != ui::mbLeft || !checkBox_.pressed_)
+        return;
+    capturing_ = false;
+    SetCheckLook(checkBox_.hot_, false);
+}
+
 void TSkCustomGroupBox::MouseLeave()
 {
     ui::TCustomGroupBox::MouseLeave();

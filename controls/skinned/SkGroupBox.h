@@ -122,6 +122,7 @@ protected:
     void MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
     void MouseMove(ui::TShiftState shift, int x, int y) override;
     void MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
+    void MouseCancel(ui::TMouseButton button) override;
     void MouseLeave() override;
     void DrawCheckBox(ui::TCanvas& canvas, const ui::TRect& square);
     // Enables the children or checks their check boxes by the check box's state.

@@ -176,6 +176,7 @@ protected:
     void MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
     void MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
     void MouseRelease(ui::TMouseButton button, ui::TShiftState shift, int x, int y, bool click) override;
+    void MouseCancel(ui::TMouseButton button) override;
     void MouseMove(ui::TShiftState shift, int x, int y) override;
     void MouseLeave() override;
     void DblClick() override;

@@ -114,6 +114,14 @@ void TCustomSkPanel::MouseMove(ui::TShiftState shift, int x, int y)
     ui::ShowCursor(*this, FrameCursor(FrameHitTest(x, y), Cursor()));
 }
 
+// A cancelled press ends a move or size where the panel stands.
+void TCustomSkPanel::MouseCancel(ui::TMouseButton button)
+{
+    if (button == ui::mbLeft && moveSize_ != TFrameHit::Client)
+        EndMoveSize();
+    ui::TCustomPanel::MouseCancel(button);
+}
+
 // The release ends a move or size; it is no click on the panel.
 void TCustomSkPanel::MouseRelease(ui::TMouseButton button, ui::TShiftState shift, int x, int y, bool click)
 {

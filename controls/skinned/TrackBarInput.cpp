@@ -199,11 +199,24 @@ void TCustomTrackBar::ShowDragHint(int value, int x, int y)
     hintShown_ = true;
 }
 
-void TCustomTrackBar::MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x, int y)
+void TCustomTrackBar::StopRepeat()
 {
     if (repeatTimer_)
         repeatTimer_->SetEnabled(false);
     pageRepeat_ = false;
+}
+
+void TCustomTrackBar::HideDragHint()
+{
+    if (hintShown_) {
+        hintWindow_->ReleaseHandle();
+        hintShown_ = false;
+    }
+}
+
+void TCustomTrackBar::MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x, int y)
+{
+    StopRepeat();
     if (button == ui::mbLeft && IsRatingMode()) {
         const ui::TRect first = RatingCellRect(min_ + 1);
         if (const int cell = RatingCellAt(x, y); cell >= 0)
@@ -211,10 +224,7 @@ void TCustomTrackBar::MouseUp(ui::TMouseButton button, ui::TShiftState shift, in
         else if (x < first.Left && first.Left - x < 4 && y >= first.Top && y < first.Bottom)
             SetPosition(min_);
     } else if (button == ui::mbLeft) {
-        if (hintShown_) {
-            hintWindow_->ReleaseHandle();
-            hintShown_ = false;
-        }
+        HideDragHint();
         dragging_ = false;
         if (thumbDown_) {
             thumbDown_ = false;
@@ -233,6 +243,18 @@ void TCustomTrackBar::MouseUp(ui::TMouseButton button, ui::TShiftState shift, in
         }
     }
     ui::TCustomControl::MouseUp(button, shift, x, y);
+}
+
+// A cancelled press ends the drag, the repeat and the pressed looks where they are: no step.
+void TCustomTrackBar::MouseCancel(ui::TMouseButton button)
+{
+    StopRepeat();
+    if (button == ui::mbLeft && !IsRatingMode()) {
+        HideDragHint();
+        dragging_ = thumbDown_ = thumbHot_ = minDown_ = maxDown_ = false;
+        Invalidate();
+    }
+    ui::TCustomControl::MouseCancel(button);
 }
 
 void TCustomTrackBar::MouseLeave()

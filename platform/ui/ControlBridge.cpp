@@ -97,8 +97,8 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != widget_)
         return false;
-    if (const uint8_t ended = PressesEnded(*widget_, *event))
-        Guarded([&] { control_->EndPresses(ended); });
+    if (const PressesEnd ended = PressesEnded(*widget_, *event); ended.buttons)
+        Guarded([&] { control_->EndPresses(ended.buttons, ended.cancelled); });
     if (MouseBarred(*widget_, *event)) {
         HandToParent(event);
         return true;
@@ -107,7 +107,8 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event)
     if (HandOnOutsideDrag(event))
         return true;
     bool consumed = false;
-    Guarded([&] { consumed = control_->Dispatch(event); });
+    if (!control_->TakeCancelledRelease(*event))
+        Guarded([&] { consumed = control_->Dispatch(event); });
     if (event->type() == QEvent::MouseButtonRelease)
         ReleaseReached(widget_, *static_cast<QMouseEvent*>(event));
     return consumed;

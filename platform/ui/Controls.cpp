@@ -438,6 +438,12 @@ void TControl::MouseRelease(TMouseButton button, TShiftState shift, int x, int y
         Click();
 }
 
+void TControl::MouseCancel(TMouseButton button)
+{
+    if (OnMouseCancel)
+        OnMouseCancel(this, button);
+}
+
 bool TControl::DialogKey(uint16_t, TShiftState)
 {
     return false;
@@ -498,10 +504,12 @@ bool TControl::Dispatch(QEvent* event)
             SetCaptureControl(this);
         else if (button == mbLeft && GetCaptureControl() == this)
             ReleaseCapture();
-        if (event->type() == QEvent::MouseButtonRelease)
+        if (event->type() == QEvent::MouseButtonRelease) {
             heldButtons_ &= uint8_t(~BitOf(button));
-        else
+        } else {
             heldButtons_ |= BitOf(button);
+            cancelledButtons_ &= uint8_t(~BitOf(button));
+        }
         if (event->type() == QEvent::MouseButtonPress)
             if (TForm* form = ParentForm())
                 TWinControl::FocusMovedByPress(*form);
@@ -573,21 +581,38 @@ bool TControl::Dispatch(QEvent* event)
     }
 }
 
-// Such a press ends as a release off the control, so that no control takes it for a click.
-void TControl::EndPresses(uint8_t buttons)
+// A press released elsewhere ends as a release off the control, so that no control takes it for a
+// click; a cancelled one as a cancel, so that none acts on it.
+void TControl::EndPresses(uint8_t buttons, bool cancelled)
 {
     const TShiftState shift = ShiftOf(QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons());
     for (TMouseButton button : {mbLeft, mbRight, mbMiddle}) {
-        if (!(buttons & heldButtons_ & BitOf(button)))
+        const uint8_t bit = BitOf(button);
+        if (!(buttons & heldButtons_ & bit))
             continue;
-        heldButtons_ &= uint8_t(~BitOf(button));
+        heldButtons_ &= uint8_t(~bit);
         if (button == mbLeft) {
             clickPending_ = false;
             if (GetCaptureControl() == this)
                 ReleaseCapture();
         }
-        MouseRelease(button, shift, -1, -1, false);
+        if (cancelled) {
+            cancelledButtons_ |= bit;
+            MouseCancel(button);
+        } else {
+            MouseRelease(button, shift, -1, -1, false);
+        }
     }
+}
+
+bool TControl::TakeCancelledRelease(const QEvent& event)
+{
+    TMouseButton button;
+    if (event.type() != QEvent::MouseButtonRelease
+        || !ButtonOf(static_cast<const QMouseEvent&>(event).button(), button) || !(cancelledButtons_ & BitOf(button)))
+        return false;
+    cancelledButtons_ &= uint8_t(~BitOf(button));
+    return true;
 }
 
 // ---- TWinControl ----

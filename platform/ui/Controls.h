@@ -59,6 +59,7 @@ constexpr uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CO
 constexpr bool IsArrowKey(uint16_t key) { return key >= VK_LEFT && key <= VK_DOWN; }
 
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseCancelEvent = std::function<void(TObject* Sender, TMouseButton Button)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 // Setting Key to 0 consumes the key.
 using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
@@ -145,6 +146,8 @@ public:
     TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
+    // A press of Button that the control heard was cancelled (MouseCancel).
+    TMouseCancelEvent OnMouseCancel;
     TMouseMoveEvent OnMouseMove;
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;
@@ -199,10 +202,18 @@ protected:
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     // A button's release: MouseUp, then Click when click (the left button went down on the
     // control and comes up inside it). Controls that click before their mouse-up override it. A
-    // press whose release goes to another control or outside the windows, or that is cancelled
-    // (the control disabled or hidden, its window deactivated, a box shown), ends here as well,
-    // once, at (-1, -1) and without a click.
+    // press whose release goes to another control or outside the windows ends here as well, once,
+    // at (-1, -1) and without a click.
     virtual void MouseRelease(TMouseButton button, TShiftState shift, int x, int y, bool click);
+    // The system cancelled a press of button that the control heard, before its release: the
+    // control was disabled (by itself or through a parent) or hidden, its window was hidden or lost
+    // the activation, or a box was shown. The press ends here, once, in place of its release: no
+    // mouse-up, no click, no pop-up menu, and the capture is gone. What the control or a handler
+    // runs while the button is held ends here without acting (no click, no step, no drop). The
+    // late real release of that button is no longer this control's: it reaches the control under
+    // the pointer as any release without a press would, never this one. The base fires
+    // OnMouseCancel.
+    virtual void MouseCancel(TMouseButton button);
     // A right click that no PopupMenu answers, at screen point at: the menu of the system's own
     // control, as the edits have. The base has none.
     virtual void SystemMenu(TPoint at) { (void)at; }
@@ -234,8 +245,11 @@ private:
     void LeaveAlignment();
     bool Dispatch(QEvent* event);  // the widget's events; true when consumed
     // The presses of buttons (bits 1 << TMouseButton) that the control heard ended without their
-    // release reaching it (MousePress.h).
-    void EndPresses(uint8_t buttons);
+    // release reaching it, cancelled or released elsewhere (MousePress.h).
+    void EndPresses(uint8_t buttons, bool cancelled);
+    // True for the late release of a press of the control's that was cancelled: it is no longer the
+    // control's, and the control forgets the press.
+    bool TakeCancelledRelease(const QEvent& event);
     void FollowParent();
     void ChildrenFollow();
 
@@ -251,6 +265,7 @@ private:
     bool enabled_ = true;
     bool clickPending_ = false;
     uint8_t heldButtons_ = 0;  // the buttons whose press the control heard, until their release
+    uint8_t cancelledButtons_ = 0;  // the buttons whose press was cancelled, until their release
     bool parentColor_ = false;
     bool parentFont_ = false;
     bool following_ = false;  // taking the parent's colour or font, not a change of the control's own

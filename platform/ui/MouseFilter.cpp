@@ -17,7 +17,7 @@ bool MouseFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != widget_)
         return false;
-    if (PressesEnded(*widget_, *event)) {
+    if (PressesEnded(*widget_, *event).buttons) {
         ForgetPress();
         return false;
     }

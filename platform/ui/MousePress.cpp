@@ -16,13 +16,13 @@ constexpr uint8_t AllButtons = 7;
 // Sent to the widget of a press that ends without its release reaching it.
 class PressEnd : public QEvent {
 public:
-    explicit PressEnd(uint8_t buttons) : QEvent(Type()), buttons(buttons) {}
+    PressEnd(uint8_t buttons, bool cancelled) : QEvent(Type()), end{buttons, cancelled} {}
     static QEvent::Type Type()
     {
         static const auto type = QEvent::Type(QEvent::registerEventType());
         return type;
     }
-    const uint8_t buttons;
+    const PressesEnd end;
 };
 
 // The widget the press of each button (left, right, middle) went to, until it ends.
@@ -42,23 +42,24 @@ int IndexOf(Qt::MouseButton button)
     }
 }
 
-void End(QWidget* widget, uint8_t buttons)
+void End(QWidget* widget, uint8_t buttons, bool cancelled)
 {
     if (!widget)
         return;
-    PressEnd end(buttons);
+    PressEnd end(buttons, cancelled);
     QCoreApplication::sendEvent(widget, &end);
 }
 
 } // namespace
 
-uint8_t PressesEnded(const QWidget& widget, const QEvent& event)
+PressesEnd PressesEnded(const QWidget& widget, const QEvent& event)
 {
+    constexpr PressesEnd cancel{AllButtons, true};
     switch (event.type()) {
-    case QEvent::EnabledChange: return widget.isEnabled() ? 0 : AllButtons;
+    case QEvent::EnabledChange: return widget.isEnabled() ? PressesEnd{} : cancel;
     case QEvent::Hide:
-    case QEvent::WindowDeactivate: return AllButtons;
-    default: return event.type() == PressEnd::Type() ? static_cast<const PressEnd&>(event).buttons : 0;
+    case QEvent::WindowDeactivate: return cancel;
+    default: return event.type() == PressEnd::Type() ? static_cast<const PressEnd&>(event).end : PressesEnd{};
     }
 }
 
@@ -78,16 +79,14 @@ void ReleaseReached(const QWidget* receiver, const QMouseEvent& release)
     const QPointer<QWidget> pressed = Pressed()[size_t(i)];
     Pressed()[size_t(i)] = nullptr;
     if (pressed != receiver)
-        End(pressed, uint8_t(1u << i));
+        End(pressed, uint8_t(1u << i), false);
 }
 
+// The presses stay noted: their late releases still end them where they land.
 void CancelPresses()
 {
-    for (QPointer<QWidget>& pressed : Pressed()) {
-        const QPointer<QWidget> widget = pressed;
-        pressed = nullptr;
-        End(widget, AllButtons);
-    }
+    for (const QPointer<QWidget>& pressed : Pressed())
+        End(pressed, AllButtons, true);
 }
 
 } // namespace ui

@@ -137,6 +137,25 @@ TEST_F(FrRadioButtonTest, TheMouseChecksAtTheReleaseOverTheButtonAndTheKeyboardF
     EXPECT_EQ(log, Events{"a"});
 }
 
+// A press cancelled while held (the button disabled) checks nothing, then or at its late release,
+// and leaves the keyboard focus checking the button as ever.
+TEST_F(FrRadioButtonTest, ACancelledPressChecksNothingAndTheKeyboardFocusStillChecks)
+{
+    auto* a = Radio(form.get(), 10, "a");
+    auto* b = Radio(form.get(), 30, "b");
+    a->SetChecked(true);
+    log.clear();
+    test::Press(b, 6, 8);
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    test::Release(b, 6, 8);
+    EXPECT_FALSE(b->Checked());
+    a->SetFocus();
+    test::Focus(b);
+    EXPECT_TRUE(b->Checked());
+    EXPECT_EQ(log, Events{"b"});
+}
+
 TEST_F(FrRadioButtonTest, OnlyTheCheckedOneIsATabStop)
 {
     auto* a = Radio(form.get(), 10, "a");

@@ -118,35 +118,41 @@ TEST_F(MouseCapture, ARightDragGoesToTheControlUnderThePointer)
     }
 }
 
-// Whatever becomes of a press, the control that heard it hears that button come up once, and a
-// press that does not end over the control is no click: released over another control or beside
-// the window, the control or its window disabled, the window hidden or no longer active, a box
-// shown. Enabled again, the control acts on its next press only.
+// Whatever becomes of a press, the control that heard it hears that button end once, and a press
+// that does not end over the control is no click. Released over another control or beside the
+// window, it comes up off the control; the control or its window disabled, the window hidden or no
+// longer active, or a box shown, it is cancelled: no mouse-up, then or at the late real release.
+// Enabled again, the control acts on its next press only.
 TEST_F(MouseCapture, APressEndsOnceWhereverItEnds)
 {
     TForm other;
     other.Show();
     std::vector<std::string> log;
     a->OnMouseUp = [&log](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("up"); };
+    a->OnMouseCancel = [&log](TObject*, TMouseButton) { log.push_back("cancel"); };
     a->OnClick = [&log](TObject*) { log.push_back("click"); };
+    const std::vector<std::string> up{"up"}, cancel{"cancel"};
     const struct {
         const char* what;
         std::function<void(Qt::MouseButton)> end;
         std::function<void()> after;
+        const std::vector<std::string>& heard;
     } ends[] = {
-        {"released over b", [&](Qt::MouseButton up) { Send(b, QEvent::MouseButtonRelease, up, Qt::NoButton); }, {}},
+        {"released over b", [&](Qt::MouseButton up) { Send(b, QEvent::MouseButtonRelease, up, Qt::NoButton); }, {},
+         up},
         {"released beside the window",
-         [&](Qt::MouseButton up) { test::Mouse(a, QEvent::MouseButtonRelease, 300, 5, up, Qt::NoButton); }, {}},
-        {"disabled", [&](Qt::MouseButton) { a->SetEnabled(false); }, [&] { a->SetEnabled(true); }},
-        {"window disabled", [&](Qt::MouseButton) { form->SetEnabled(false); }, [&] { form->SetEnabled(true); }},
-        {"window hidden", [&](Qt::MouseButton) { form->Hide(); }, [&] { form->Show(); }},
+         [&](Qt::MouseButton up) { test::Mouse(a, QEvent::MouseButtonRelease, 300, 5, up, Qt::NoButton); }, {}, up},
+        {"disabled", [&](Qt::MouseButton) { a->SetEnabled(false); }, [&] { a->SetEnabled(true); }, cancel},
+        {"window disabled", [&](Qt::MouseButton) { form->SetEnabled(false); }, [&] { form->SetEnabled(true); },
+         cancel},
+        {"window hidden", [&](Qt::MouseButton) { form->Hide(); }, [&] { form->Show(); }, cancel},
         {"window no longer active",
          [&](Qt::MouseButton) {
              QApplication::setActiveWindow(form->Widget()->window());
              QApplication::setActiveWindow(other.Widget()->window());
          },
-         {}},
-        {"a box shown", [&](Qt::MouseButton) { Dialogs().ShowMessage("shown"); }, {}},
+         {}, cancel},
+        {"a box shown", [&](Qt::MouseButton) { Dialogs().ShowMessage("shown"); }, {}, cancel},
     };
     auto& dialogs = test::InstallScriptedDialogs();
     for (const auto& e : ends) {
@@ -155,11 +161,12 @@ TEST_F(MouseCapture, APressEndsOnceWhereverItEnds)
             Send(a, QEvent::MouseButtonPress, button, button);
             log.clear();
             e.end(button);
-            EXPECT_EQ(log, std::vector<std::string>{"up"});
             EXPECT_EQ(GetCaptureControl(), nullptr);
             if (e.after)
                 e.after();
-            Send(a, QEvent::MouseButtonRelease, button, Qt::NoButton);  // a cancelled press's late release
+            if (&e.heard == &cancel)
+                Send(a, QEvent::MouseButtonRelease, button, Qt::NoButton);  // the late real release
+            EXPECT_EQ(log, e.heard);
             log.clear();
             Send(a, QEvent::MouseButtonPress, button, button);
             Send(a, QEvent::MouseButtonRelease, button, Qt::NoButton);
@@ -170,6 +177,34 @@ TEST_F(MouseCapture, APressEndsOnceWhereverItEnds)
         }
     }
     EXPECT_EQ(dialogs.Calls().size(), 3u);
+    InstallDialogs(nullptr);
+}
+
+// The late release of a cancelled press acts as any release without a press: it goes to the
+// control under the pointer, which clicks nothing, and the cancelled control forgets the press.
+TEST_F(MouseCapture, TheLateReleaseOfACancelledPressGoesToTheControlUnderThePointer)
+{
+    std::vector<std::string> log;
+    for (TPanel* p : {a, b}) {
+        const std::string name = p == a ? "a " : "b ";
+        p->OnMouseUp = [&log, name](TObject*, TMouseButton, TShiftState, int, int) { log.push_back(name + "up"); };
+        p->OnMouseCancel = [&log, name](TObject*, TMouseButton) { log.push_back(name + "cancel"); };
+        p->OnClick = [&log, name](TObject*) { log.push_back(name + "click"); };
+    }
+    test::InstallScriptedDialogs();
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(testing::Message() << "button " << button);
+        log.clear();
+        Send(a, QEvent::MouseButtonPress, button, button);
+        Dialogs().ShowMessage("shown");
+        Send(b, QEvent::MouseButtonRelease, button, Qt::NoButton);
+        Send(a, QEvent::MouseButtonPress, button, button);
+        Send(a, QEvent::MouseButtonRelease, button, Qt::NoButton);
+        std::vector<std::string> heard{"a cancel", "b up", "a up"};
+        if (button == Qt::LeftButton)
+            heard.push_back("a click");
+        EXPECT_EQ(log, heard);
+    }
     InstallDialogs(nullptr);
 }
 
