@@ -8,7 +8,7 @@
 // item.
 //
 // TFrComboBox: the published box of the band types, crossover types, output tone and lock
-// switch. The user's choice fires OnClick and OnChange (also for the item already chosen);
+// switch. The user's choice of another item fires OnClick and OnChange;
 // ItemIndex and Items set by code fire nothing. A value box carries its value kind in Hint;
 // Values pairs each item with a value text.
 #include "controls/framed/FrEditFrame.h"

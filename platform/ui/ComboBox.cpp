@@ -27,6 +27,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -132,6 +133,10 @@ public:
         Guarded([this] { owner_->DropDown(); });
         view()->setMinimumWidth(std::max(owner_->DroppedWidth(), width()) - 2 * ListFrame());
         QComboBox::showPopup();
+        // A box without a chosen item drops its list without a highlighted one (Qt's list
+        // highlights its first item as it takes the focus, which Enter would then choose).
+        if (currentIndex() < 0)
+            view()->setCurrentIndex(QModelIndex());
         owner_->ListShown();
     }
     void hidePopup() override
@@ -165,6 +170,16 @@ protected:
         }
         if (isEditable() && IsPasteKey(*e)) {
             Guarded([this] { owner_->PasteFromClipboard(); });
+            return;
+        }
+        // The system's list drops down on F4, Alt+Down and Alt+Up, not on Space (Qt's does, and
+        // moves up on Alt+Up).
+        if (!isEditable() && e->key() == Qt::Key_Space) {
+            e->accept();
+            return;
+        }
+        if (IsAltUp(*e)) {
+            showPopup();
             return;
         }
         QComboBox::keyPressEvent(e);
@@ -215,9 +230,39 @@ private:
             e.accept();
         return refused;
     }
+    static bool IsAltUp(const QKeyEvent& e) { return e.key() == Qt::Key_Up && (e.modifiers() & Qt::AltModifier); }
+    static bool ClosesList(const QKeyEvent& e)
+    {
+        const bool alt = e.modifiers() & Qt::AltModifier;
+        switch (e.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return true;
+        case Qt::Key_F4: return !alt;
+        case Qt::Key_Down:
+        case Qt::Key_Up: return alt;
+        default: return false;
+        }
+    }
+    // Enter, F4, Alt+Down and Alt+Up close the list on the item it highlights, if any (Qt's F4
+    // and Alt+Down close it without a choice, so a move in the list would be lost, and its Enter
+    // leaves a list without a highlighted item open).
+    void CloseOnHighlighted()
+    {
+        const int row = view()->currentIndex().row();
+        hidePopup();
+        if (row >= 0) {
+            setCurrentIndex(row);
+            emit activated(row);
+        }
+    }
     // Characters typed while the list is down go to the box, as the focus stays there.
     bool ListKey(QEvent* event)
     {
+        if (event->type() == QEvent::ShortcutOverride && ClosesList(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            CloseOnHighlighted();
+            return true;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* ke = static_cast<QKeyEvent*>(event);
@@ -308,7 +353,12 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), canvas_(std::make_
     box->setFocusPolicy(Qt::StrongFocus);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(8);
-    QObject::connect(box, &QComboBox::activated, [this] { Guarded([this] { Chosen(); }); });
+    // Qt reports a choice from the list also for the item already shown, which is no change on
+    // the system; code's changes of the index are all made quietly, so a change seen here is the
+    // user's.
+    QObject::connect(box, &QComboBox::currentIndexChanged, [this] { indexChanged_ = true; });
+    QObject::connect(box, &QComboBox::activated,
+                     [this] { Guarded([this] { Chosen(std::exchange(indexChanged_, false)); }); });
     SetColor(clWindow);
     Attach(box);
     items_ = std::make_unique<ComboItems>(*this, box);
@@ -588,13 +638,15 @@ void TComboBox::SettleClose()
     CloseUp();
 }
 
-void TComboBox::Chosen()
+void TComboBox::Chosen(bool changed)
 {
     if (closing_) {
         closing_ = false;
         SelEndOk();
         CloseUp();
     }
+    if (!changed)
+        return;
     Click();
     Change();
 }
@@ -614,7 +666,7 @@ bool TComboBox::MouseWheel(TShiftState shift, int delta, TPoint mousePos)
     const int next = ItemIndex() + (delta > 0 ? -1 : 1);
     if (next >= 0 && next < Items().Count() && next != ItemIndex()) {
         SetItemIndex(next);
-        Chosen();
+        Chosen(true);
     }
     return true;
 }

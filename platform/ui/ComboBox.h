@@ -1,7 +1,7 @@
 #pragma once
 // TComboBox: a drop-down list (csDropDownList) or an edit with a drop-down (csDropDown).
-// The user's choice of an item fires OnClick and OnChange (also when the same item is chosen
-// again); ItemIndex and Items changed by code fire nothing. The mouse wheel changes the item only
+// The user's choice of another item fires OnClick and OnChange; the item already shown chosen
+// again changes nothing. ItemIndex and Items changed by code fire nothing. The mouse wheel changes the item only
 // while the box has the focus, and then as the user's choice.
 //
 // The box has the system's classic look, drawn here: a sunken two-pixel edge, the field in Color
@@ -10,7 +10,8 @@
 //
 // Keys reach KeyDown and KeyPress before the box's own handling; a key set to 0 there never
 // reaches it. The system's own handling moves through the items with the arrow keys, drops the
-// list with F4 or Alt+Down and, unless a class switches it off, searches the
+// list with F4, Alt+Down or Alt+Up (not Space; the same keys and Enter close it on the item it
+// highlights, none while nothing is chosen) and, unless a class switches it off, searches the
 // items as characters are typed.
 //
 // The inner edit of csDropDown: positions and lengths count characters. Typing that changes the
@@ -113,7 +114,8 @@ private:
     friend class ComboWidget;
     friend class ComboItems;
     ComboWidget* Box() const;
-    void Chosen();
+    // The list, a key or the wheel chose an item; changed: another one than before.
+    void Chosen(bool changed);
     void ListShown();
     void ListHidden();
     void SettleClose();
@@ -131,6 +133,7 @@ private:
     int droppedWidth_ = 0;
     bool droppedDown_ = false;
     bool closing_ = false;  // the list closed; SelEndOk or SelEndCancel still to come
+    bool indexChanged_ = false;  // the user's choice moved the index
 };
 
 } // namespace ui

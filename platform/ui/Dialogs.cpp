@@ -4,10 +4,12 @@
 #include "platform/ui/MousePress.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QStringList>
@@ -41,6 +43,27 @@ void FitCaption(QMessageBox& box)
                       grid->columnCount());
 }
 
+// A Yes/No box as the system shows it: it has no Cancel, so only Yes or No answers it. Escape
+// does nothing and the window's close button is off (Qt: Escape and closing answer No).
+class YesNoBox : public QMessageBox {
+public:
+    YesNoBox(Icon icon, const QString& caption, const QString& text, QWidget* owner)
+        : QMessageBox(icon, caption, text, Yes | No, owner)
+    {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->matches(QKeySequence::Cancel))
+            e->accept();
+        else
+            QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+};
+
 class QtDialogs : public DialogService {
 public:
     void MessageBox(const std::string& caption, const std::string& text) override
@@ -52,18 +75,18 @@ public:
 
     bool AskYesNo(const std::string& caption, const std::string& text) override
     {
-        QMessageBox box(QMessageBox::Question, Q(caption), Q(text),
-                        QMessageBox::Yes | QMessageBox::No, DialogOwner());
+        YesNoBox box(QMessageBox::Question, Q(caption), Q(text), DialogOwner());
+        box.setDefaultButton(QMessageBox::Yes);
         return Ask(box);
     }
 
     // Worded as the save dialog words its own question, so it reads (and is translated) the same.
     bool ConfirmReplace(const std::string& fileName) override
     {
-        QMessageBox box(QMessageBox::Warning, QFileDialog::tr("Save As"),
-                        QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
-                            .arg(QFileInfo(Q(fileName)).fileName()),
-                        QMessageBox::Yes | QMessageBox::No, DialogOwner());
+        YesNoBox box(QMessageBox::Warning, QFileDialog::tr("Save As"),
+                     QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                         .arg(QFileInfo(Q(fileName)).fileName()),
+                     DialogOwner());
         box.setDefaultButton(QMessageBox::No);
         return Ask(box);
     }
@@ -85,7 +108,6 @@ public:
 private:
     static bool Ask(QMessageBox& box)
     {
-        box.setEscapeButton(QMessageBox::No);
         FitCaption(box);
         return box.exec() == QMessageBox::Yes;
     }

@@ -15,7 +15,9 @@ public:
 
     // A box with the caption, the text and an OK button.
     virtual void MessageBox(const std::string& caption, const std::string& text) = 0;
-    // A question with Yes and No buttons; true for Yes. Closing the box answers No.
+    // A question with Yes and No buttons; true for Yes. Only the buttons answer it: Escape and the
+    // window's close button do nothing. Enter answers the focused button, Yes at first; Tab and
+    // the arrows move between the two.
     virtual bool AskYesNo(const std::string& caption, const std::string& text) = 0;
     // A plain message dialog with an OK button, captioned with the application title.
     virtual void ShowMessage(const std::string& text) = 0;
@@ -27,7 +29,7 @@ public:
     // The save dialog's own question whether an existing file may be replaced, for callers that
     // save under another name than the one the dialog returned (the dialog asked about that one
     // only): "<file> already exists. Do you want to replace it?", Yes and No; true for Yes.
-    // Closing the box answers No.
+    // Answered as AskYesNo's question, with No the focused button at first.
     virtual bool ConfirmReplace(const std::string& fileName) = 0;
 };
 

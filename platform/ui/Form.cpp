@@ -8,14 +8,33 @@
 #include "platform/ui/ThemeNotice.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 
 namespace ui {
 
-// Window-level events of a form (the close box, showing and hiding, theme changes).
+// F10 selects the menu bar, and again leaves it, as Alt pressed and released alone does: Qt's
+// menu bar knows only Alt, so it is told of one, as the window system reports it.
+void ToggleMenuBarByKeyboard(QMainWindow& window)
+{
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(&window, &release);
+}
+
+bool IsPlainF10(const QEvent& event)
+{
+    const auto& ke = static_cast<const QKeyEvent&>(event);
+    return ke.key() == Qt::Key_F10 && ke.modifiers() == Qt::NoModifier;
+}
+
+// Window-level events of a form (the close box, showing and hiding, theme changes, F10 that no
+// control took).
 class FormWindowFilter : public QObject {
 public:
     explicit FormWindowFilter(TForm* form) : form_(form) {}
@@ -36,6 +55,10 @@ protected:
         case QEvent::Hide:
             if (!static_cast<QHideEvent*>(event)->spontaneous() && form_->OnHide)
                 Guarded([this] { form_->OnHide(form_); });
+            return false;
+        case QEvent::ShortcutOverride:
+            if (IsPlainF10(*event) && !event->isAccepted() && form_->Menu())
+                ToggleMenuBarByKeyboard(*static_cast<QMainWindow*>(form_->FrameWidget()));
             return false;
         case QEvent::ThemeChange:
         case QEvent::ApplicationPaletteChange:

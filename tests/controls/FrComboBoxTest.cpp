@@ -360,10 +360,14 @@ TEST_F(FrComboBoxTest, ListClosingReportsAChoiceOrACancel)
     box->OnSelEndCancel = Log("selendcancel");
     auto* view = static_cast<QComboBox*>(box->Widget())->view();
     for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        box->SetItemIndex(0);
         box->SetDroppedDown(true);
         log.clear();
-        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(view, &e);
+        // Another item than the one shown.
+        for (const int k : {int(Qt::Key_Down), key}) {
+            QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+            QApplication::sendEvent(view, &e);
+        }
         QApplication::processEvents();
         const Events expected = key == Qt::Key_Return ? Events{"selendok", "click", "change"} : Events{"selendcancel"};
         EXPECT_EQ(log, expected);
@@ -387,6 +391,7 @@ TEST_F(FrComboBoxTest, ValuesPairItemsWithValueTextsAndFollowTheChosenItem)
     box->SetItemIndex(3);
     EXPECT_EQ(box->GetValue(), "1");
     // The user's choice of a repeated value stays where it was made.
+    box->SetItemIndex(0);
     auto* widget = static_cast<QComboBox*>(box->Widget());
     widget->setCurrentIndex(3);
     emit widget->activated(3);

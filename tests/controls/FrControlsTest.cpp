@@ -80,12 +80,12 @@ TEST_F(FrControls, ComboBoxItemIndexSetByCodeFiresNothing)
     box->SetItemIndex(1);
     EXPECT_EQ(box->Text(), "LSEQ");
     EXPECT_TRUE(log.empty());
-    // The user's choice, also of the item already chosen.
+    // The user's choice of another item; the item already chosen chosen again is no change.
     auto* widget = static_cast<QComboBox*>(box->Widget());
     widget->setCurrentIndex(2);
     emit widget->activated(2);
     emit widget->activated(2);
-    EXPECT_EQ(log, (Events{"click", "change", "click", "change"}));
+    EXPECT_EQ(log, (Events{"click", "change"}));
     EXPECT_EQ(box->ItemIndex(), 2);
 }
 

@@ -114,6 +114,78 @@ TEST_F(ComboBoxTest, ListClosesWithAChoiceOrWithoutOne)
     EXPECT_EQ(box->ItemIndex(), 1);
 }
 
+// Keys through the window to the focused box, as the system's drop-down list takes them: F4,
+// Alt+Down and Alt+Up open and close the list, Space does not open it, and closing it on the item
+// it already showed is no change.
+TEST_F(ComboBoxTest, ListOpensOnItsKeysAndTheItemShownChosenAgainIsNoChange)
+{
+    struct Press {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    };
+    const Press space{Qt::Key_Space, Qt::NoModifier, " "}, f4{Qt::Key_F4, Qt::NoModifier, ""},
+        altDown{Qt::Key_Down, Qt::AltModifier, ""}, altUp{Qt::Key_Up, Qt::AltModifier, ""},
+        down{Qt::Key_Down, Qt::NoModifier, ""}, enter{Qt::Key_Return, Qt::NoModifier, "\r"};
+    const std::vector<std::string> closedOnTheSameItem{"dropdown", "selendok", "closeup"};
+    const struct {
+        const char* name;
+        std::vector<Press> keys;
+        bool dropped;
+        std::vector<std::string> log;
+        int index;
+        int shown = 1;  // the item chosen before
+    } cases[] = {
+        {"Space", {space}, false, {}, 1},
+        {"Space, Enter", {space, enter}, false, {}, 1},
+        {"F4", {f4}, true, {"dropdown"}, 1},
+        {"Alt+Down", {altDown}, true, {"dropdown"}, 1},
+        {"Alt+Up", {altUp}, true, {"dropdown"}, 1},
+        {"F4, Enter", {f4, enter}, false, closedOnTheSameItem, 1},
+        {"Alt+Down, Alt+Down", {altDown, altDown}, false, closedOnTheSameItem, 1},
+        {"Alt+Up, Alt+Up", {altUp, altUp}, false, closedOnTheSameItem, 1},
+        {"F4, F4", {f4, f4}, false, closedOnTheSameItem, 1},
+        {"F4, Down, Enter", {f4, down, enter}, false, {"dropdown", "selendok", "closeup", "click", "change"}, 2},
+        {"F4, Down, F4", {f4, down, f4}, false, {"dropdown", "selendok", "closeup", "click", "change"}, 2},
+        {"Down", {down}, false, {"click", "change"}, 2},
+        // Nothing chosen: the list drops without a highlighted item, and Enter chooses none.
+        {"nothing chosen: F4, Enter", {f4, enter}, false, {"dropdown", "selendcancel", "closeup"}, -1, -1},
+        {"nothing chosen: F4, Down, Enter", {f4, down, enter}, false,
+         {"dropdown", "selendok", "closeup", "click", "change"}, 0, -1},
+    };
+    box->SetStyle(csDropDownList);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->SetItemIndex(c.shown);
+        box->SetFocus();
+        log.clear();
+        // The open list holds the keyboard.
+        for (const Press& p : c.keys)
+            test::WindowKey(box->DroppedDown() ? List()->window() : form->Widget(), p.key, p.modifiers, p.text);
+        QApplication::processEvents();
+        EXPECT_EQ(box->DroppedDown(), c.dropped);
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(box->ItemIndex(), c.index);
+        box->SetDroppedDown(false);
+        QApplication::processEvents();
+    }
+}
+
+// Chosen from the list with the mouse: the item already shown is no change either.
+TEST_F(ComboBoxTest, ClickOnTheItemShownIsNoChange)
+{
+    for (const TComboBoxStyle style : {csDropDownList, csDropDown}) {
+        SCOPED_TRACE(style);
+        box->SetStyle(style);
+        box->SetItemIndex(1);
+        log.clear();
+        box->SetDroppedDown(true);
+        test::Click(List()->viewport(), List()->visualRect(List()->model()->index(1, 0)).center());
+        QApplication::processEvents();
+        EXPECT_EQ(log, (std::vector<std::string>{"dropdown", "selendok", "closeup"}));
+    }
+}
+
 TEST_F(ComboBoxTest, ListDropsAtLeastAsWideAsTheBoxAndScrollsByItsTopItem)
 {
     for (int i = 0; i < 20; ++i)

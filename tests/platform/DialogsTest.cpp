@@ -5,11 +5,12 @@
 #include "platform/ui/Timer.h"
 #include "tests/support/QtBoxes.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/UserInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -126,7 +127,7 @@ protected:
     std::unique_ptr<ui::DialogService> previous;
 };
 
-TEST_F(QtDialogsTest, QuestionAnswersYesNoAndEscapeMeansNo)
+TEST_F(QtDialogsTest, QuestionShowsItsCaptionAndTextAndAnswersByItsButtons)
 {
     WhenOpen([](QMessageBox& box) {
         EXPECT_EQ(box.windowTitle().toStdString(), "Confirm");
@@ -136,11 +137,62 @@ TEST_F(QtDialogsTest, QuestionAnswersYesNoAndEscapeMeansNo)
     EXPECT_TRUE(ui::Dialogs().AskYesNo("Confirm", "Reset the equaliser?"));
     WhenOpen([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
     EXPECT_FALSE(ui::Dialogs().AskYesNo("Confirm", "q"));
-    WhenOpen([](QMessageBox& box) {
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&box, &escape);
+}
+
+// A Yes/No box has no Cancel: Escape leaves it open, Enter answers the focused button (Yes at
+// first; No in the save dialog's question), Tab and the arrows move between the two.
+TEST_F(QtDialogsTest, QuestionsAreAnsweredByTheirButtonsOnlyAndEscapeLeavesThemOpen)
+{
+    using test::BoxEnter, test::BoxEscape, test::BoxTab, test::BoxRight, test::BoxLeft;
+    const struct {
+        const char* name;
+        std::vector<test::BoxKey> keys;
+        bool yes;  // the question's answer; the save dialog's is the other
+        std::vector<bool> openAfterKey;
+    } cases[] = {
+        {"Enter", {BoxEnter}, true, {false}},
+        {"Escape, Escape, Enter", {BoxEscape, BoxEscape, BoxEnter}, true, {true, true, false}},
+        {"Tab, Enter", {BoxTab, BoxEnter}, false, {true, false}},
+        {"Right, Enter", {BoxRight, BoxEnter}, false, {true, false}},
+        {"Tab, Left, Escape, Enter", {BoxTab, BoxLeft, BoxEscape, BoxEnter}, true, {true, true, true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::KeyedQuestions keyed(c.keys);
+        EXPECT_EQ(ui::Dialogs().AskYesNo("Confirm", "Reset?"), c.yes);
+        EXPECT_EQ(ui::Dialogs().ConfirmReplace("/tmp/presets/live.Nddt"), !c.yes);
+        ASSERT_EQ(keyed.Questions().size(), 2u);
+        for (const test::KeyedQuestions::Asked& asked : keyed.Questions())
+            EXPECT_EQ(asked.openAfterKey, c.openAfterKey) << asked.text;
+    }
+}
+
+// The window's close button is off and closing the box otherwise answers nothing either; a box
+// with only OK closes on Escape.
+TEST_F(QtDialogsTest, ClosingAQuestionLeavesItOpenAndEscapeAnswersAnOkBox)
+{
+    bool stillOpen = false;
+    Qt::WindowFlags flags;
+    WhenOpen([&](QMessageBox& box) {
+        flags = box.windowFlags();
+        box.close();
+        stillOpen = box.isVisible();
+        box.button(QMessageBox::Yes)->click();
     });
-    EXPECT_FALSE(ui::Dialogs().AskYesNo("Confirm", "q"));
+    EXPECT_TRUE(ui::Dialogs().AskYesNo("Confirm", "q"));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+
+    bool closed = false;
+    WhenOpen([&](QMessageBox& box) {
+        const QPointer<QMessageBox> open = &box;
+        test::WindowKey(&box, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+        closed = !open || !open->isVisible();
+        if (!closed)
+            box.button(QMessageBox::Ok)->click();
+    });
+    ui::Dialogs().MessageBox("Confirm", "Connection failed!");
+    EXPECT_TRUE(closed);
 }
 
 // Asked as the save dialog asks about its own name: the file name without its folder, No unless
@@ -155,11 +207,6 @@ TEST_F(QtDialogsTest, ConfirmReplaceAsksAboutTheFileAndDefaultsToNo)
     });
     EXPECT_TRUE(ui::Dialogs().ConfirmReplace("/tmp/presets/live.Nddt"));
     WhenOpen([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
-    EXPECT_FALSE(ui::Dialogs().ConfirmReplace("/tmp/presets/live.Nddt"));
-    WhenOpen([](QMessageBox& box) {
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&box, &escape);
-    });
     EXPECT_FALSE(ui::Dialogs().ConfirmReplace("/tmp/presets/live.Nddt"));
 }
 

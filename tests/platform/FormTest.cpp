@@ -2,11 +2,14 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
+#include "tests/support/UserInput.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -168,6 +171,41 @@ TEST_F(FormTest, MenuBarLeavesTheClientSizeAndRunsItemClicks)
     EXPECT_EQ(file->Count(), 1);
     EXPECT_EQ(file->Items(0), more);
     EXPECT_EQ(file->SubMenu()->actions().size(), 1);
+}
+
+// F10 selects the menu bar as Alt alone does: its first menu highlighted, not opened, the keys
+// the menu bar's; F10 again leaves it and the control that had the focus has it again.
+TEST_F(FormTest, F10SelectsTheMenuBarAndLeavesItAgain)
+{
+    auto* menu = new TMainMenu(form.get());
+    for (const char* caption : {"File", "Help"}) {
+        auto* item = new TMenuItem(form.get());
+        item->SetCaption(caption);
+        item->Add(new TMenuItem(form.get()));
+        menu->Items()->Add(item);
+    }
+    auto* edit = new TEdit(form.get());
+    edit->SetParent(form.get());
+    form->Show();
+    QWidget* window = form->Widget()->window();
+    window->activateWindow();
+    QApplication::processEvents();
+    edit->SetFocus();
+    QMenuBar* bar = static_cast<QMainWindow*>(window)->menuBar();
+
+    test::WindowKey(form.get(), Qt::Key_F10);
+    EXPECT_EQ(bar->activeAction(), nullptr) << "no menu bar yet";
+    EXPECT_TRUE(edit->Focused());
+
+    form->SetMenu(menu);
+    test::WindowKey(form.get(), Qt::Key_F10);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->text().toStdString(), "File");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "selected, not opened";
+    EXPECT_EQ(QApplication::focusWidget(), bar);
+    test::WindowKey(form.get(), Qt::Key_F10);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_TRUE(edit->Focused());
 }
 
 TEST_F(FormTest, MenuItemBitmapMark)

@@ -203,6 +203,16 @@ void MoveOut(ui::TControl* control)
 
 void Wheel(ui::TControl* control, int delta) { Wheel(control->Widget(), delta); }
 
+void Click(QWidget* w, QPoint at)
+{
+    stamp += 10000;
+    const Spot spot = PointerOver(w, QPointF(at));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        qt_handleMouseEvent(spot.window, spot.local, spot.global, held, Qt::LeftButton, type, Qt::NoModifier, ++stamp);
+    }
+}
+
 void Wheel(QWidget* w, int delta)
 {
     // Where the pointer rests over the widget; the window hands it to the widget under it.

@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
+#include <QPoint>
 #include <QWidget>
 #include <Qt>
 
@@ -75,6 +76,9 @@ void WindowType(ui::TForm* form, const std::string& text);
 // Through the window, Qt's own line-editing keys that a system edit lacks, at the start and at the
 // end of the focused edit: Ctrl+K, Ctrl+D, Ctrl+Delete, then Ctrl+Backspace.
 void WindowLineEditingKeys(ui::TForm* form);
+
+// A left click at a point of a widget that is no control (an item of a drop-down's open list).
+void Click(QWidget* widget, QPoint at);
 
 // The wheel over the control: +120 a notch away from the user.
 void Wheel(ui::TControl* control, int delta);

@@ -16,6 +16,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -242,6 +244,8 @@ TEST(MainCloseQuery, AsksWhileLinkedSendsTheAnswerLastAndAlwaysCloses)
 
 // File > Exit while the message loop runs, as the user chooses it, answered in Qt's own box: Qt
 // closes every window when the application quits, which must not run the close query again.
+// Escape does not answer the box (it has no Cancel): it stays open, nothing is sent, and the Yes
+// clicked then sends its code.
 TEST(MainCloseQuery, ExitAsksOnceSendsOneCodeAndEndsTheProgram)
 {
     const struct {
@@ -251,11 +255,20 @@ TEST(MainCloseQuery, ExitAsksOnceSendsOneCodeAndEndsTheProgram)
     } cases[] = {
         {"Yes", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, SysSaveAndDisconnect},
         {"No", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, SysDisconnect},
-        {"Escape", [](QMessageBox& box) { test::WindowKey(&box, Qt::Key_Escape); }, SysDisconnect},
+        {"Escape, then Yes", nullptr, SysSaveAndDisconnect},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         SimEditor app;
+        size_t mark = 0;
+        bool openAfterEscape = false;
+        std::vector<SimWrite> sentAfterEscape{{0, 0}};
+        const std::function<void(QMessageBox&)> give = c.give ? c.give : [&](QMessageBox& box) {
+            test::WindowKey(&box, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+            openAfterEscape = box.isVisible();
+            sentAfterEscape = app.Writes(mark);
+            box.button(QMessageBox::Yes)->click();
+        };
         // On the serial port: the start-up's device scan, which the loop runs, forgets a USB device.
         ASSERT_TRUE(app.LinkSerial());
         std::unique_ptr<ui::DialogService> scripted = ui::InstallDialogs(nullptr);
@@ -264,11 +277,11 @@ TEST(MainCloseQuery, ExitAsksOnceSendsOneCodeAndEndsTheProgram)
         QObject::connect(&user, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 asked.push_back(box->text().toStdString());
-                c.give(*box);
+                give(*box);
             }
         });
         user.start(0);
-        const size_t mark = app.Mark();
+        mark = app.Mark();
         bool ended = false;
         QTimer::singleShot(0, [&] {
             test::Choose(app.Main().N12);
@@ -281,7 +294,34 @@ TEST(MainCloseQuery, ExitAsksOnceSendsOneCodeAndEndsTheProgram)
         EXPECT_TRUE(ended);
         EXPECT_EQ(asked, std::vector<std::string>{"Is it saved as a boot parameter??"});
         EXPECT_EQ(app.Writes(mark), (std::vector<SimWrite>{{SubSystem, c.code}}));
+        if (!c.give) {
+            EXPECT_TRUE(openAfterEscape);
+            EXPECT_TRUE(sentAfterEscape.empty());
+        }
     }
+}
+
+// F10 in the main window, the focus in an output name: the menu bar is selected on its first menu,
+// nothing opened and nothing sent; F10 again gives the name its focus back.
+TEST(MainMenuBar, F10SelectsTheMenuBarAndLeavesItAgain)
+{
+    SimEditor app;
+    ASSERT_TRUE(app.LinkUsb());
+    QWidget* window = app.Main().Widget()->window();
+    window->activateWindow();
+    QApplication::processEvents();
+    test::Click(app.Main().OutEdit1);
+    QMenuBar* bar = static_cast<QMainWindow*>(window)->menuBar();
+    const size_t mark = app.Mark();
+    test::WindowKey(&app.Main(), Qt::Key_F10);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction(), bar->actions().front());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    test::WindowKey(&app.Main(), Qt::Key_F10);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_TRUE(app.Main().OutEdit1->Focused());
+    app.Advance(100);
+    EXPECT_TRUE(app.Writes(mark).empty());
 }
 
 } // namespace

@@ -158,10 +158,10 @@ TEST_F(SecurityWindow, LockSwitchSendsItsValueAndLocksItselfOnlyForANewValue)
     ASSERT_EQ(Model().DevParams[0][Lock], 0);
     Login(SimPassword);
 
-    // The value already stored, chosen again from the list: sent, the box stays open.
+    // The value already stored, typed again (the completion chooses "OFF" anew; the list's item
+    // shown chosen again is no change): sent, the box stays open.
     size_t mark = app.Mark();
-    auto* list = static_cast<QComboBox*>(w.SysLockBox->Widget());
-    emit list->activated(0);
+    test::Type(w.SysLockBox, "o");
     app.Advance(100);
     EXPECT_TRUE(w.SysLockBox->Enabled());
     EXPECT_EQ(Sent(mark), (std::vector<SimWrite>{{Lock, 0}}));
