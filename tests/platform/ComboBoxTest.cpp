@@ -119,11 +119,7 @@ TEST_F(ComboBoxTest, ListClosesWithAChoiceOrWithoutOne)
 // it already showed is no change.
 TEST_F(ComboBoxTest, ListOpensOnItsKeysAndTheItemShownChosenAgainIsNoChange)
 {
-    struct Press {
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        const char* text;
-    };
+    using Press = test::Keystroke;
     const Press space{Qt::Key_Space, Qt::NoModifier, " "}, f4{Qt::Key_F4, Qt::NoModifier, ""},
         altDown{Qt::Key_Down, Qt::AltModifier, ""}, altUp{Qt::Key_Up, Qt::AltModifier, ""},
         down{Qt::Key_Down, Qt::NoModifier, ""}, enter{Qt::Key_Return, Qt::NoModifier, "\r"};
@@ -161,7 +157,7 @@ TEST_F(ComboBoxTest, ListOpensOnItsKeysAndTheItemShownChosenAgainIsNoChange)
         log.clear();
         // The open list holds the keyboard.
         for (const Press& p : c.keys)
-            test::WindowKey(box->DroppedDown() ? List()->window() : form->Widget(), p.key, p.modifiers, p.text);
+            test::WindowKey(box->DroppedDown() ? List()->window() : form->Widget(), p);
         QApplication::processEvents();
         EXPECT_EQ(box->DroppedDown(), c.dropped);
         EXPECT_EQ(log, c.log);

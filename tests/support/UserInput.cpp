@@ -176,6 +176,16 @@ void WindowKey(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers, const std
     qt_handleKeyEvent(window, QEvent::KeyRelease, qtKey, modifiers, typed);
 }
 
+void WindowKey(ui::TForm* form, const Keystroke& k)
+{
+    WindowKey(form, k.key, k.modifiers, k.text);
+}
+
+void WindowKey(QWidget* window, const Keystroke& k)
+{
+    WindowKey(window, k.key, k.modifiers, k.text);
+}
+
 void WindowType(ui::TForm* form, const std::string& text)
 {
     for (const QChar ch : QString::fromStdString(text))

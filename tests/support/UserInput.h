@@ -71,6 +71,14 @@ void WindowKey(ui::TForm* form, int qtKey, Qt::KeyboardModifiers modifiers = Qt:
 // The same to a window that is no form (a Qt message box).
 void WindowKey(QWidget* window, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                const std::string& text = {});
+// A row of a table of keys: the key, its modifiers and the text it types.
+struct Keystroke {
+    int key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    const char* text = "";
+};
+void WindowKey(ui::TForm* form, const Keystroke& k);
+void WindowKey(QWidget* window, const Keystroke& k);
 // Types text into the form's window the same way, one key per character.
 void WindowType(ui::TForm* form, const std::string& text);
 // Through the window, Qt's own line-editing keys that a system edit lacks, at the start and at the

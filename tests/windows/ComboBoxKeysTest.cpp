@@ -28,11 +28,7 @@ void CollectBoxes(const ui::TComponent& owner, std::vector<ui::TComboBox*>& boxe
     }
 }
 
-struct Press {
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    const char* text;
-};
+using Press = test::Keystroke;
 
 const Press Space{Qt::Key_Space, Qt::NoModifier, " "}, Enter{Qt::Key_Return, Qt::NoModifier, "\r"},
     Escape{Qt::Key_Escape, Qt::NoModifier, "\x1b"}, F4{Qt::Key_F4, Qt::NoModifier, ""},
@@ -42,7 +38,7 @@ const Press Space{Qt::Key_Space, Qt::NoModifier, " "}, Enter{Qt::Key_Return, Qt:
 void PressIn(ui::TComboBox* box, const Press& p)
 {
     QWidget* list = static_cast<QComboBox*>(box->Widget())->view()->window();
-    test::WindowKey(box->DroppedDown() ? list : box->ParentForm()->Widget(), p.key, p.modifiers, p.text);
+    test::WindowKey(box->DroppedDown() ? list : box->ParentForm()->Widget(), p);
     QApplication::processEvents();
 }
 

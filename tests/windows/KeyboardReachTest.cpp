@@ -136,11 +136,7 @@ TEST_F(KeyboardReach, DeleteShiftDeleteAndCtrlHEditTheValueEdits)
 {
     ui::TForm* windows[] = {AppWindows().Form11, AppWindows().Form6, AppWindows().Form8, AppWindows().Form7};
     const char* editNames[] = {"Chn1GainEdit", "Chn1DelayEdit", "ChnGainEdit1", "Chn1LimitGainEdit"};
-    struct Key {
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        const char* text;
-    };
+    using Key = test::Keystroke;
     const Key home{Qt::Key_Home, Qt::NoModifier, ""}, end{Qt::Key_End, Qt::NoModifier, ""},
         shiftEnd{Qt::Key_End, Qt::ShiftModifier, ""}, del{Qt::Key_Delete, Qt::NoModifier, "\x7f"},
         shiftDel{Qt::Key_Delete, Qt::ShiftModifier, "\x7f"}, ctrlH{Qt::Key_H, Qt::ControlModifier, "\b"};
@@ -165,7 +161,7 @@ TEST_F(KeyboardReach, DeleteShiftDeleteAndCtrlHEditTheValueEdits)
             test::WindowType(&form, "-6.5");
             ASSERT_EQ(edit->Text(), "-6.5");
             for (const Key& k : c.keys)
-                test::WindowKey(&form, k.key, k.modifiers, k.text);
+                test::WindowKey(&form, k);
             EXPECT_EQ(edit->Text(), c.left);
             EXPECT_TRUE(edit->Focused());
         }
