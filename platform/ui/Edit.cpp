@@ -2,6 +2,7 @@
 
 #include "platform/ui/EditKeys.h"
 #include "platform/ui/EditMenu.h"
+#include "platform/ui/EditMouse.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/Frame3D.h"
 #include "platform/ui/MouseFilter.h"
@@ -25,20 +26,21 @@ QLineEdit* EditOf(QWidget* w)
 constexpr int NoLimit = 32767;  // QLineEdit's own default
 constexpr int ClientEdge = 2;   // the border strip around the text
 
-// A middle button's event, which the edit takes and leaves alone.
-bool IgnoresMiddle(QMouseEvent& e)
+// The system's edit does nothing with the middle button (Qt's moves the caret and pastes the X
+// selection): the edit takes its events and leaves them alone; the control has heard them before.
+bool KeepsButton(QMouseEvent& e)
 {
     if (e.button() != Qt::MiddleButton)
-        return false;
+        return true;
     e.accept();
-    return true;
+    return false;
 }
 
 } // namespace
 
 // The line edit without Qt's frame: the text inside the border strip, which the control paints
 // after the text. It edits by the system's keys alone.
-class EditWidget : public SystemEditKeys<QLineEdit> {
+class EditWidget : public SystemEditMouse<SystemEditKeys<QLineEdit>, KeepsButton> {
 public:
     explicit EditWidget(TCustomEdit& edit) : edit_(edit)
     {
@@ -73,23 +75,6 @@ protected:
                 edit_.ShowCueBanner();
                 edit_.FocusLost();
             });
-    }
-    // The system's edit does nothing with the middle button (Qt's moves the caret and pastes the
-    // X selection); the control has heard it before.
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (!IgnoresMiddle(*event))
-            QLineEdit::mousePressEvent(event);
-    }
-    void mouseDoubleClickEvent(QMouseEvent* event) override
-    {
-        if (!IgnoresMiddle(*event))
-            QLineEdit::mouseDoubleClickEvent(event);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (!IgnoresMiddle(*event))
-            QLineEdit::mouseReleaseEvent(event);
     }
 
 private:

@@ -17,6 +17,8 @@
 
 namespace ui {
 
+namespace {
+
 // F10 selects the menu bar, and again leaves it, as Alt pressed and released alone does: Qt's
 // menu bar knows only Alt, so it is told of one, as the window system reports it.
 void ToggleMenuBarByKeyboard(QMainWindow& window)
@@ -32,6 +34,8 @@ bool IsPlainF10(const QEvent& event)
     const auto& ke = static_cast<const QKeyEvent&>(event);
     return ke.key() == Qt::Key_F10 && ke.modifiers() == Qt::NoModifier;
 }
+
+} // namespace
 
 // Window-level events of a form (the close box, showing and hiding, theme changes, F10 that no
 // control took).

@@ -2,6 +2,7 @@
 
 #include "platform/ui/EditKeys.h"
 #include "platform/ui/EditMenu.h"
+#include "platform/ui/EditMouse.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/SeenWidget.h"
@@ -24,33 +25,15 @@ namespace {
 // The text widget hears the mouse through its viewport, before the control. The system's edit does
 // nothing with the middle button (Qt's pastes the X selection) and leaves the right one to its
 // menu: both go on to the control, which opens the menu with its right click.
-class MemoEdit : public SeenWidget<SystemEditKeys<QPlainTextEdit, true>> {
-protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (!PassesOn(*event))
-            QPlainTextEdit::mousePressEvent(event);
-    }
-    void mouseDoubleClickEvent(QMouseEvent* event) override
-    {
-        if (!PassesOn(*event))
-            QPlainTextEdit::mouseDoubleClickEvent(event);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (!PassesOn(*event))
-            QPlainTextEdit::mouseReleaseEvent(event);
-    }
-
-private:
-    static bool PassesOn(QMouseEvent& e)
-    {
-        if (e.button() == Qt::LeftButton)
-            return false;
-        e.ignore();
+bool KeepsButton(QMouseEvent& e)
+{
+    if (e.button() == Qt::LeftButton)
         return true;
-    }
-};
+    e.ignore();
+    return false;
+}
+
+using MemoEdit = SeenWidget<SystemEditMouse<SystemEditKeys<QPlainTextEdit, true>, KeepsButton>>;
 
 MemoEdit* EditOf(QWidget* w)
 {
