@@ -169,9 +169,6 @@ TEST_F(MainRouting, DeleteTypedIntoANameEditEditsTheTextOnly)
 TEST_F(MainRouting, ARightOrMiddleClickOnTheMatrixLeavesATypedNameUnsent)
 {
     TFrEdit* edit = Main().OutEdit2;
-    test::Click(edit);
-    edit->SelectAll();
-    test::Type(edit, "M3");
     const struct {
         const char* where;
         ui::TControl* clicked;
@@ -181,10 +178,14 @@ TEST_F(MainRouting, ARightOrMiddleClickOnTheMatrixLeavesATypedNameUnsent)
         {"input B's point", In(1), {5, 5}},
         {"output 4's point", Out(3), {5, 5}},
     };
-    const size_t mark = app.Mark();
+    size_t mark = 0;
     for (const ui::TMouseButton button : {ui::mbRight, ui::mbMiddle}) {
         for (const auto& spot : spots) {
             SCOPED_TRACE(testing::Message() << spot.where << ", button " << button);
+            test::Click(edit);
+            edit->SelectAll();
+            test::Type(edit, "M3");
+            mark = app.Mark();
             test::Click(spot.clicked, spot.at.X, spot.at.Y, button);
             EXPECT_EQ(ChangesSince(mark), std::vector<SimWrite>{});
             EXPECT_EQ(Main().ActiveControl(), edit);
