@@ -56,50 +56,50 @@ TEST_F(ChartPresses, AMarkerDragEndsWithItsRelease)
     }
 }
 
+// A click of a button on a marker, with the left one held or not.
+void ClickOn(ui::TControl* marker, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    test::Mouse(marker, QEvent::MouseButtonPress, MarkerHalf, MarkerHalf, button, held | button);
+    test::Mouse(marker, QEvent::MouseButtonRelease, MarkerHalf, MarkerHalf, button, held);
+}
+
+void ReleaseLeft(ui::TControl* marker) { test::Release(marker, MarkerHalf, MarkerHalf); }
+
+// Another button clicked during a left drag, then the left release.
+std::function<void(ui::TControl*)> ClickThenRelease(Qt::MouseButton other)
+{
+    return [other](ui::TControl* marker) {
+        ClickOn(marker, other, Qt::LeftButton);
+        ReleaseLeft(marker);
+    };
+}
+
 // A left drag moved, then another button within the apply tick (20 ms): the processor ends at the
 // marker's place, and the next drag starts from there (dragged back, it sends the start again).
 TEST_F(ChartPresses, WhatADragMovedIsSentWhateverButtonComesMeanwhile)
 {
-    const auto click = [](ui::TControl* marker, Qt::MouseButton button, Qt::MouseButtons held) {
-        test::Mouse(marker, QEvent::MouseButtonPress, MarkerHalf, MarkerHalf, button, held | button);
-        test::Mouse(marker, QEvent::MouseButtonRelease, MarkerHalf, MarkerHalf, button, held);
-    };
-    const auto releaseLeft = [](ui::TControl* marker) { test::Release(marker, MarkerHalf, MarkerHalf); };
     const struct {
         const char* name;
         bool equaliser;
         std::function<void(ui::TControl*)> end;  // the left button still held on the moved marker
     } cases[] = {
-        {"equaliser, a right click, then the left release", true,
-         [&](ui::TControl* m) {
-             click(m, Qt::RightButton, Qt::LeftButton);
-             releaseLeft(m);
-         }},
+        {"equaliser, a right click, then the left release", true, ClickThenRelease(Qt::RightButton)},
         {"equaliser, a right drag stepping the Q, then the left release", true,
-         [&](ui::TControl* m) {
-             test::Mouse(m, QEvent::MouseButtonPress, MarkerHalf, MarkerHalf, Qt::RightButton,
-                         Qt::LeftButton | Qt::RightButton);
+         [](ui::TControl* m) {
+             const Qt::MouseButtons both = Qt::LeftButton | Qt::RightButton;
+             test::Mouse(m, QEvent::MouseButtonPress, MarkerHalf, MarkerHalf, Qt::RightButton, both);
              for (int dx = 4; dx <= 12; dx += 4)
-                 test::Mouse(m, QEvent::MouseMove, MarkerHalf + dx, MarkerHalf, Qt::NoButton,
-                             Qt::LeftButton | Qt::RightButton);
+                 test::Mouse(m, QEvent::MouseMove, MarkerHalf + dx, MarkerHalf, Qt::NoButton, both);
              test::Mouse(m, QEvent::MouseButtonRelease, MarkerHalf + 12, MarkerHalf, Qt::RightButton, Qt::LeftButton);
-             releaseLeft(m);
+             ReleaseLeft(m);
          }},
         {"equaliser, the left release, at once a right click (a Q drag)", true,
-         [&](ui::TControl* m) {
-             releaseLeft(m);
-             click(m, Qt::RightButton, Qt::NoButton);
+         [](ui::TControl* m) {
+             ReleaseLeft(m);
+             ClickOn(m, Qt::RightButton, Qt::NoButton);
          }},
-        {"crossover, a right click, then the left release", false,
-         [&](ui::TControl* m) {
-             click(m, Qt::RightButton, Qt::LeftButton);
-             releaseLeft(m);
-         }},
-        {"crossover, a middle click, then the left release", false,
-         [&](ui::TControl* m) {
-             click(m, Qt::MiddleButton, Qt::LeftButton);
-             releaseLeft(m);
-         }},
+        {"crossover, a right click, then the left release", false, ClickThenRelease(Qt::RightButton)},
+        {"crossover, a middle click, then the left release", false, ClickThenRelease(Qt::MiddleButton)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
