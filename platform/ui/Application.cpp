@@ -4,10 +4,12 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/FormFonts.h"
 #include "platform/ui/Handover.h"
+#include "platform/ui/PopupInput.h"
 
 #include <QApplication>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QWindow>
 
 namespace ui {
 
@@ -22,7 +24,8 @@ bool PressOfOtherButton(const QObject* receiver, const QEvent* event)
     return static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton;
 }
 
-// No exception escapes into Qt: whatever escapes an event goes to the default handler.
+// No exception escapes into Qt: whatever escapes an event goes to the default handler. The mouse at
+// Qt's pop-ups takes the system's way (PopupInput.h).
 class GuardedApplication : public QApplication {
 public:
     using QApplication::QApplication;
@@ -31,15 +34,31 @@ public:
     {
         bool result = false;
         Guarded([&] {
-            if (PressOfOtherButton(receiver, event))
+            QWindow* under = nullptr;
+            if (ChoosesNothing(receiver, event)) {
+                event->accept();
+                result = true;
+            } else if (ClosesMenus(receiver, event, under)) {
+                result = under && PassOn(under, static_cast<QMouseEvent*>(event));
+            } else if (PressOfOtherButton(receiver, event)) {
                 result = DeliverWithoutFocus(receiver, static_cast<QMouseEvent*>(event));
-            else
+            } else {
                 result = QApplication::notify(receiver, event);
+            }
         });
         return result;
     }
 
 private:
+    // The press that closed the menus, to the window under the pointer as the system's own.
+    bool PassOn(QWindow* under, QMouseEvent* press)
+    {
+        MovedPress moved(*press, under);
+        const bool result = QApplication::notify(under, &moved);
+        press->setAccepted(moved.isAccepted());
+        return result;
+    }
+
     // Qt gives the click focus to the widget under the press of any button inside
     // QApplication::notify, before any event filter or handler sees the press (so no filter on a
     // control's widget can keep it), and only for a press that came from the system. So this is

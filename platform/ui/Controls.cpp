@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/MouseCapture.h"
+#include "platform/ui/PopupInput.h"
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/ShownCursor.h"
 
@@ -110,10 +111,10 @@ uint16_t VirtualKeyOf(const QKeyEvent& e)
 }
 
 // Focus moves that are not a move between controls of one window: the window lost or got the
-// activation, or a menu opened. They fire neither OnEnter nor OnExit.
+// activation, or a menu or the menu bar took Qt's focus. They fire neither OnEnter nor OnExit.
 bool MovesBetweenControls(const QFocusEvent& e)
 {
-    return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason;
+    return e.reason() != Qt::ActiveWindowFocusReason && !MenuFocusMove(e);
 }
 
 } // namespace
@@ -857,9 +858,14 @@ bool TWinControl::DispatchKey(QEvent* event)
         TForm* owner = form != this ? form : nullptr;
         focusedByMouse_ = focusIn.reason() == Qt::MouseFocusReason;
         if (MovesBetweenControls(focusIn)) {
-            if (owner)
-                owner->SetLastFocused(this);  // before the enter, which may move the focus on
-            DoEnter();
+            if (owner && owner->LastFocused() && owner->LastFocused() != this) {
+                // The control kept the focus while the menu bar had Qt's: it leaves it now.
+                MoveFocusFrom(*owner, owner->LastFocused(), focusedByMouse_);
+            } else {
+                if (owner)
+                    owner->SetLastFocused(this);  // before the enter, which may move the focus on
+                DoEnter();
+            }
         } else if (owner && focusIn.reason() == Qt::ActiveWindowFocusReason) {
             FocusReturned(*owner);
         }

@@ -213,14 +213,23 @@ void MoveOut(ui::TControl* control)
 
 void Wheel(ui::TControl* control, int delta) { Wheel(control->Widget(), delta); }
 
-void Click(QWidget* w, QPoint at)
+void Click(QWidget* w, QPoint at, Qt::MouseButton button)
 {
     stamp += 10000;
     const Spot spot = PointerOver(w, QPointF(at));
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        qt_handleMouseEvent(spot.window, spot.local, spot.global, held, Qt::LeftButton, type, Qt::NoModifier, ++stamp);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+        qt_handleMouseEvent(spot.window, spot.local, spot.global, held, button, type, Qt::NoModifier, ++stamp);
     }
+}
+
+void PressHeldBy(QWidget* menu, ui::TControl* control, int x, int y)
+{
+    stamp += 10000;
+    const QPointF global = control->Widget()->mapToGlobal(QPointF(x, y));
+    const Spot spot = PointerOver(menu, menu->mapFromGlobal(global));
+    qt_handleMouseEvent(spot.window, spot.local, spot.global, Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, Qt::NoModifier, ++stamp);
 }
 
 void Wheel(QWidget* w, int delta)

@@ -85,8 +85,11 @@ void WindowType(ui::TForm* form, const std::string& text);
 // end of the focused edit: Ctrl+K, Ctrl+D, Ctrl+Delete, then Ctrl+Backspace.
 void WindowLineEditingKeys(ui::TForm* form);
 
-// A left click at a point of a widget that is no control (an item of a drop-down's open list).
-void Click(QWidget* widget, QPoint at);
+// A click at a point of a widget that is no control (an item of an open menu or drop-down list).
+void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+// A left press on the control while an open menu holds the pointer: the window system gives it to
+// the menu's window, at the control's place on the screen.
+void PressHeldBy(QWidget* menu, ui::TControl* control, int x, int y);
 
 // The wheel over the control: +120 a notch away from the user.
 void Wheel(ui::TControl* control, int delta);

@@ -308,8 +308,6 @@ TEST(MainMenuBar, F10SelectsTheMenuBarAndLeavesItAgain)
     SimEditor app;
     ASSERT_TRUE(app.LinkUsb());
     QWidget* window = app.Main().Widget()->window();
-    window->activateWindow();
-    QApplication::processEvents();
     test::Click(app.Main().OutEdit1);
     QMenuBar* bar = static_cast<QMainWindow*>(window)->menuBar();
     const size_t mark = app.Mark();
@@ -322,6 +320,64 @@ TEST(MainMenuBar, F10SelectsTheMenuBarAndLeavesItAgain)
     EXPECT_TRUE(app.Main().OutEdit1->Focused());
     app.Advance(100);
     EXPECT_TRUE(app.Writes(mark).empty());
+}
+
+// Menu-bar mode, entered by F10 or Alt alone while an output name is typed and not entered, takes
+// no focus from the name: nothing is sent, and once the mode is left (Escape, the key again, a menu
+// opened and closed) the edit has the keys and its text, and Enter sends the name once. A click
+// on another control leaves the name as any move of the focus does: it goes out then.
+TEST(MainMenuBar, MenuBarModeLeavesANameBeingTypedUnsentInItsEdit)
+{
+    const test::Keystroke f10{Qt::Key_F10}, alt{Qt::Key_Alt}, down{Qt::Key_Down},
+        escape{Qt::Key_Escape, Qt::NoModifier, "\x1b"};
+    SimEditor app;
+    ASSERT_TRUE(app.LinkUsb());
+    TForm1& main = app.Main();
+    QWidget* window = main.Widget()->window();
+    QMenuBar* bar = static_cast<QMainWindow*>(window)->menuBar();
+    // Keys go where the system sends them: to an open menu, else to the main window.
+    const auto key = [&](const test::Keystroke& k) {
+        QWidget* menu = QApplication::activePopupWidget();
+        menu ? test::WindowKey(menu, k) : test::WindowKey(&main, k);
+    };
+    const struct {
+        const char* keys;
+        std::vector<test::Keystroke> strokes;
+        bool byClick = false;  // then a click on output 2's name
+    } cases[] = {
+        {"F10, F10", {f10, f10}},
+        {"F10, Escape", {f10, escape}},
+        {"Alt, Alt", {alt, alt}},
+        {"Alt, Escape", {alt, escape}},
+        {"F10, Down, Escape, Escape", {f10, down, escape, escape}},
+        {"F10, a click on output 2's name", {f10}, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const std::string name = "Ab" + std::to_string(++n);
+        test::Click(main.OutEdit1);
+        main.OutEdit1->SelectAll();
+        test::WindowType(&main, name);
+        const size_t mark = app.Mark();
+        key(c.strokes.front());
+        EXPECT_NE(bar->activeAction(), nullptr) << "the menu bar selected";
+        for (size_t i = 1; i < c.strokes.size(); ++i)
+            key(c.strokes[i]);
+        app.Advance(100);
+        EXPECT_EQ(app.Changes(mark), std::vector<SimWrite>{});
+        if (c.byClick) {
+            test::Click(main.OutEdit2);
+            EXPECT_TRUE(main.OutEdit2->Focused());
+        } else {
+            EXPECT_EQ(bar->activeAction(), nullptr);
+            EXPECT_TRUE(main.OutEdit1->Focused());
+            EXPECT_EQ(main.OutEdit1->Text(), name);
+            test::WindowKey(&main, Qt::Key_Return, Qt::NoModifier, "\r");
+        }
+        app.Advance(100);
+        EXPECT_EQ(app.Changes(mark), (std::vector<SimWrite>{{SubName, 10}}));
+    }
 }
 
 } // namespace
