@@ -1,5 +1,6 @@
 #include "model/ControlTables.h"
 
+#include "model/ValueEngine.h"
 #include "platform/ui/Controls.h"
 
 ControlTableSet& ControlTables()
@@ -34,6 +35,6 @@ void SetActiveEdit(ui::TControl* edit)
 {
     ControlTableSet& t = ControlTables();
     if (edit != t.ActiveEdit && !IsPlaceholder(edit))
-        Model().LastEditText = edit->Text();
+        Model().LastEditText = LastGoodText(*edit);
     t.ActiveEdit = edit;
 }

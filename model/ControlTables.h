@@ -41,6 +41,7 @@ bool IsPlaceholder(const ui::TControl* control);
 ui::TControl* PrimaryControl(ParamCode code);
 ui::TControl* SecondaryControl(ParamCode code);
 
-// Makes edit the ActiveEdit. An edit that was not active already gets its own text in LastEditText,
-// so that emptying it brings back its own last value, not another edit's.
+// Makes edit the ActiveEdit. An edit that was not active already gets its own last good text in
+// LastEditText (LastGoodText), so that emptying it brings back its own value, not another edit's,
+// and a refused text pasted in before a key made it active is not taken for a good one.
 void SetActiveEdit(ui::TControl* edit);

@@ -71,6 +71,20 @@ int ValueKindOf(const ui::TControl* control)
     return -1;
 }
 
+std::string StoredText(const ui::TControl& control)
+{
+    const ParamCode code = ResolveQSlot(control.Tag());
+    const int32_t value = InShownImage(code) ? Model().ShownParams[code / 256][code % 256] : 0;
+    return EvaluateKind(ValueKindOf(&control), DisplayApply, StepNone, value, ContextForCode(code)).Text;
+}
+
+std::string LastGoodText(const ui::TControl& edit)
+{
+    const ParamCode code = ResolveQSlot(edit.Tag());
+    const bool bound = PrimaryControl(code) == &edit || SecondaryControl(code) == &edit;
+    return bound && ValueKindOf(&edit) >= 0 ? StoredText(edit) : edit.Text();
+}
+
 void ApplyParamValue(ui::TControl* control, int step, int mode, double v)
 {
     const int kind = ValueKindOf(control);

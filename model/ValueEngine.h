@@ -3,6 +3,8 @@
 // change of the images, in the user's direction (EditApply: stepped, clamped, stored and sent) or
 // the display direction (DisplayApply: a stored device value only shown). The per-kind rules are
 // those of ValueKinds.h; controls are told apart by their roles (platform/ui/ControlRoles.h).
+#include <string>
+
 namespace ui {
 class TControl;
 }
@@ -11,6 +13,15 @@ class TControl;
 // of a framed value box (which needs one); -1 for the placeholder, other controls and a Hint that
 // is not a number.
 int ValueKindOf(const ui::TControl* control);
+
+// The text a value control shows for the value stored at its code (its Tag; a Q edit's slot by
+// its band's type).
+std::string StoredText(const ui::TControl& control);
+
+// The text to bring back when an edit that becomes ActiveEdit is emptied or given no number: the
+// text of the value stored for an edit bound to its code (not what a paste may have put in it
+// since), the edit's own text for another.
+std::string LastGoodText(const ui::TControl& edit);
 
 // Applies v (a typed number after ValueToIndex, or a device value) to a value control by its kind:
 // text or item index, twin fader, images, and in EditApply the link's parameter-change entry and,

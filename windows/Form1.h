@@ -143,6 +143,9 @@ public:
     void InALabelMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
     void InALabelClick(ui::TObject* Sender);
     void Out1LabelClick(ui::TObject* Sender);
+    // A copy menu opens (both menus): the label it opens for is the strip channel, also when the
+    // last press was on another label (a right press moved off its label before the release).
+    void InputPopupMenu1Popup(ui::TObject* Sender);
     // Copy (Tag 0 input, 1 output) of the strip channel; paste onto it.
     void InCopyBtnClick(ui::TObject* Sender);
     void InPasteBtnClick(ui::TObject* Sender);

@@ -111,6 +111,13 @@ void TForm1::Out1LabelClick(ui::TObject* Sender)
     OutPopupMenu1->Popup(at.X, at.Y);
 }
 
+void TForm1::InputPopupMenu1Popup(ui::TObject* Sender)
+{
+    auto* menu = dynamic_cast<ui::TPopupMenu*>(Sender);
+    if (auto* label = menu ? dynamic_cast<TFrLabel*>(menu->PopupComponent()) : nullptr)
+        MainState().StripChannel = label->Tag();
+}
+
 void TForm1::InCopyBtnClick(ui::TObject* Sender)
 {
     auto* item = dynamic_cast<ui::TMenuItem*>(Sender);
@@ -217,6 +224,8 @@ void TForm1::ConnectChannelHandlers()
         label->OnMouseDown = labelDown;
         label->OnClick = [this](ui::TObject* sender) { Out1LabelClick(sender); };
     }
+    for (ui::TPopupMenu* menu : {InputPopupMenu1, OutPopupMenu1})
+        menu->OnPopup = [this](ui::TObject* sender) { InputPopupMenu1Popup(sender); };
     for (ui::TMenuItem* copy : {InCopyBtn, OutCopyBtn})
         copy->OnClick = [this](ui::TObject* sender) { InCopyBtnClick(sender); };
     for (ui::TMenuItem* paste : {InPasteBtn, OutPasteBtn})

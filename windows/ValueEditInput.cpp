@@ -23,12 +23,6 @@ int32_t StoredValue(ParamCode code)
     return InShownImage(code) ? Model().ShownParams[code / 256][code % 256] : 0;
 }
 
-std::string StoredText(const ui::TControl& edit)
-{
-    const ParamCode code = ResolveQSlot(edit.Tag());
-    return EvaluateKind(ValueKindOf(&edit), DisplayApply, StepNone, StoredValue(code), ContextForCode(code)).Text;
-}
-
 bool ApplyLeftEdit(ui::TControl* edit)
 {
     if (!edit)

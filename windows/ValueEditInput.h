@@ -17,10 +17,8 @@ bool KeepValueKey(char32_t& key);
 bool IsStepUpKey(uint16_t key);
 bool IsStepDownKey(uint16_t key);
 
-// The value stored at a code of the shown image (0 outside it), and the text an edit shows for the
-// value stored at its code.
+// The value stored at a code of the shown image (0 outside it).
 int32_t StoredValue(ParamCode code);
-std::string StoredText(const ui::TControl& edit);
 
 // Leaving the ActiveEdit applies its text (an empty one, or one that is no number, gets its last
 // text back). Focus alone makes no edit active, so an edit the focus only passed through, still

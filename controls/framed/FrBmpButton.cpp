@@ -98,7 +98,7 @@ TFrBmpButton::TFrBmpButton(ui::TComponent* owner) : ui::TCustomPanel(owner)
 {
     SetBevelOuter(ui::bvNone);
     SetBounds(Left(), Top(), 80, 30);
-    // The press takes the focus itself (MouseDown); Tab reaches the button while TabStop.
+    // A press of any button takes the focus itself (MouseDown); Tab reaches the button while TabStop.
     SetClickFocus(false);
     SetTabStop(true);
     SetOpaque(true);
@@ -239,13 +239,11 @@ void TFrBmpButton::TrackPointer(int x, int y)
 void TFrBmpButton::MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y)
 {
     ui::TCustomPanel::MouseDown(button, shift, x, y);
-    // A left press takes the focus, so the exit of the edit left (which applies its value) runs
-    // before the button acts; a press that got no focus presses nothing.
-    if (button != ui::mbLeft || !Enabled())
-        return;
+    // A press of any button takes the focus, so the exit of the edit left (which applies its value)
+    // runs before the button acts; only the left button presses it, and not when it got no focus.
     if (!focused_ && CanFocus())
         SetFocus();
-    if (!focused_)
+    if (button != ui::mbLeft || !Enabled() || !focused_)
         return;
     if (!down_)
         SetStateNow(stDown);

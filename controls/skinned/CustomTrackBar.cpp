@@ -23,7 +23,7 @@ TCustomTrackBar::TCustomTrackBar(ui::TComponent* owner)
     CreateSurface();
     SetColor(ui::clNone);
     SetBounds(Left(), Top(), 150, 26);
-    // A left press takes the focus itself (MouseDown); Tab reaches the bar while TabStop.
+    // A press of any button takes the focus itself (MouseDown); Tab reaches the bar while TabStop.
     SetClickFocus(false);
     SetTabStop(true);
     SetDoubleClicks(false);

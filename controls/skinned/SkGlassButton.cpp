@@ -507,6 +507,15 @@ void TSkCustomGlassButton::DoEnter()
     Invalidate();
 }
 
+void TSkCustomGlassButton::FocusChanged(ui::TWinControl* focused)
+{
+    ui::TCustomControl::FocusChanged(focused);
+    if ((focused == this) == focused_)
+        return;
+    focused_ = focused == this;
+    Invalidate();
+}
+
 void TSkCustomGlassButton::DoExit()
 {
     focused_ = false;

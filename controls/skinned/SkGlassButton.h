@@ -186,6 +186,9 @@ protected:
     bool DialogKey(uint16_t key, ui::TShiftState shift) override;
     void DoEnter() override;
     void DoExit() override;
+    // Also the focus its window gives at its first showing and back at its activation, which is
+    // no move between controls: Enter clicks the button focused then too.
+    void FocusChanged(ui::TWinControl* focused) override;
     void TextChanged() override { Invalidate(); }
     void FontChanged() override;
 

@@ -46,7 +46,7 @@ int TCustomTrackBar::DragValue(int x, int y) const
 void TCustomTrackBar::MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y)
 {
     ui::TCustomControl::MouseDown(button, shift, x, y);
-    if (button == ui::mbLeft && !Focused() && CanFocus())
+    if (!Focused() && CanFocus())
         SetFocus();
     const bool onMin = buttons_.Visible() && Contains(GetMinButtonRect(), x, y);
     const bool onMax = buttons_.Visible() && Contains(GetMaxButtonRect(), x, y);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace ui {
@@ -22,6 +23,14 @@ bool PressOfOtherButton(const QObject* receiver, const QEvent* event)
         || !event->spontaneous() || !receiver->isWidgetType())
         return false;
     return static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton;
+}
+
+// The wheel as it enters the program, at its window, with Alt held: Qt's X platform reports a
+// vertical turn as a horizontal one then (and the other way round).
+bool AltWheelAtWindow(const QObject* receiver, const QEvent* event)
+{
+    return event->type() == QEvent::Wheel && receiver->isWindowType()
+           && (static_cast<const QWheelEvent*>(event)->modifiers() & Qt::AltModifier);
 }
 
 // No exception escapes into Qt: whatever escapes an event goes to the default handler. The mouse at
@@ -42,6 +51,8 @@ public:
                 result = under && PassOn(under, static_cast<QMouseEvent*>(event));
             } else if (PressOfOtherButton(receiver, event)) {
                 result = DeliverWithoutFocus(receiver, static_cast<QMouseEvent*>(event));
+            } else if (AltWheelAtWindow(receiver, event)) {
+                result = DeliverTurnBack(receiver, static_cast<QWheelEvent*>(event));
             } else {
                 result = QApplication::notify(receiver, event);
             }
@@ -72,6 +83,20 @@ private:
         copy.setTimestamp(press->timestamp());
         const bool result = QApplication::notify(receiver, &copy);
         press->setAccepted(copy.isAccepted());
+        return result;
+    }
+
+    // The system delivers the vertical wheel with Alt held as it does without (the delay window
+    // steps by it): this is where every wheel enters, so Qt's swap is undone here once, before
+    // the window hands the wheel to a widget, and every control gets the wheel the system gives.
+    bool DeliverTurnBack(QObject* receiver, QWheelEvent* wheel)
+    {
+        QWheelEvent copy(wheel->position(), wheel->globalPosition(), wheel->pixelDelta().transposed(),
+                         wheel->angleDelta().transposed(), wheel->buttons(), wheel->modifiers(), wheel->phase(),
+                         wheel->inverted(), Qt::MouseEventNotSynthesized, wheel->pointingDevice());
+        copy.setTimestamp(wheel->timestamp());
+        const bool result = QApplication::notify(receiver, &copy);
+        wheel->setAccepted(copy.isAccepted());
         return result;
     }
 };

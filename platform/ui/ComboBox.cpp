@@ -213,7 +213,10 @@ protected:
                 Guarded([this] { owner_->EditPressed(); });
             if (event->type() == QEvent::MouseButtonRelease && me->button() == Qt::RightButton
                 && lineEdit()->rect().contains(me->position().toPoint()))
-                Guarded([this] { owner_->EditMenu(); });
+                Guarded([this] {
+                    if (!owner_->PopupMenu())
+                        owner_->EditMenu(CursorPos());
+                });
             return false;
         }
         default: return false;
@@ -406,15 +409,19 @@ void TComboBox::SetStyle(TComboBoxStyle style)
     Invalidate();
 }
 
-void TComboBox::EditMenu()
+void TComboBox::EditMenu(TPoint at)
 {
-    if (PopupMenu())
-        return;
     SetFocus();
-    if (IsActiveControl()) {
-        const TPoint at = CursorPos();
+    if (IsActiveControl())
         PopupEditMenu(Box()->lineEdit(), Box(), QPoint(at.X, at.Y));
-    }
+}
+
+void TComboBox::MenuKey(TPoint at)
+{
+    if (Box()->lineEdit() && !PopupMenu())
+        EditMenu(at);
+    else
+        TWinControl::MenuKey(at);
 }
 
 void TComboBox::SwitchOffSystemTypeAhead()

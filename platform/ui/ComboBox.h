@@ -84,6 +84,8 @@ protected:
     // The arrows choose an item.
     bool UsesKey(uint16_t key) const override { return IsArrowKey(key); }
     bool MouseWheel(TShiftState shift, int delta, TPoint mousePos) override;
+    // The edit's menu, as a right click on the edit opens it.
+    void MenuKey(TPoint at) override;
     bool PaintWidget() override;
     virtual void Change();
     // The list is about to drop down (OnDropDown); it drops with DroppedWidth set afterwards.
@@ -120,8 +122,9 @@ private:
     void ListHidden();
     void SettleClose();
     void EditTyped();
-    // A right click on the inner edit: its menu, with the focus (unless the box has a PopupMenu).
-    void EditMenu();
+    // The inner edit's menu at screen point at, with the focus: a right click on the edit opens it
+    // unless the box has a PopupMenu.
+    void EditMenu(TPoint at);
     int EditRoom() const;  // characters the edit can still take
     void PaintClassic();
     void PaintItemText();

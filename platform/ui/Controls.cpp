@@ -106,6 +106,7 @@ uint16_t VirtualKeyOf(const QKeyEvent& e)
     case Qt::Key_Down: return VK_DOWN;
     case Qt::Key_Insert: return VK_INSERT;
     case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_Menu: return VK_APPS;
     default: return 0;
     }
 }
@@ -488,6 +489,16 @@ void TControl::MouseLeave()
         OnMouseLeave(this);
 }
 
+void TControl::ContextMenu(TPoint at)
+{
+    if (popupMenu_) {
+        popupMenu_->SetPopupComponent(this);
+        popupMenu_->Popup(at.X, at.Y);
+    } else {
+        SystemMenu(at);
+    }
+}
+
 bool TControl::Dispatch(QEvent* event)
 {
     switch (event->type()) {
@@ -538,13 +549,8 @@ bool TControl::Dispatch(QEvent* event)
                 clickPending_ = false;
             MouseRelease(button, shift, pos.x(), pos.y(), click);
             // The context menu comes with the release, after the mouse-up handling.
-            if (button == mbRight && popupMenu_) {
-                popupMenu_->SetPopupComponent(this);
-                const TPoint g = CursorPos();
-                popupMenu_->Popup(g.X, g.Y);
-            } else if (button == mbRight) {
-                SystemMenu(CursorPos());
-            }
+            if (button == mbRight)
+                ContextMenu(CursorPos());
         }
         return false;
     }
@@ -801,6 +807,12 @@ bool TWinControl::DeliverKeyHere(QEvent* event)
     return true;
 }
 
+// The system opens the context menu at Shift+F10's press and at the Menu key's release.
+void TWinControl::OpenMenuByKey()
+{
+    MenuKey(ClientToScreen({Width() / 2, Height() / 2}));
+}
+
 bool TWinControl::DispatchKey(QEvent* event)
 {
     TForm* form = ParentForm();
@@ -829,6 +841,10 @@ bool TWinControl::DispatchKey(QEvent* event)
                 KeyDown(key, shift);
             consumed = key == 0;
         }
+        if (!consumed && key == VK_F10 && shift == ssShift) {
+            OpenMenuByKey();
+            return true;
+        }
         // What the control left unused of Alt with a character may be an accelerator of a caption.
         if (!consumed && key != 0 && (shift & ssAlt) && form)
             consumed = static_cast<TWinControl*>(form)->BroadcastDialogKey(key, shift);
@@ -851,6 +867,10 @@ bool TWinControl::DispatchKey(QEvent* event)
             preview->KeyUp(key, shift);
         if (key != 0)
             KeyUp(key, shift);
+        if (key == VK_APPS) {
+            OpenMenuByKey();
+            return true;
+        }
         return key == 0 || DeliverKeyHere(event);
     }
     case QEvent::FocusIn: {

@@ -54,7 +54,8 @@ enum TCursor : int16_t { crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4
 constexpr uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17,
                    VK_MENU = 18, VK_ESCAPE = 27, VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34,
                    VK_END = 35, VK_HOME = 36, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
-                   VK_INSERT = 45, VK_DELETE = 46, VK_NUMPAD0 = 96, VK_F1 = 112;
+                   VK_INSERT = 45, VK_DELETE = 46, VK_APPS = 93, VK_NUMPAD0 = 96, VK_F1 = 112,
+                   VK_F10 = 121;
 
 constexpr bool IsArrowKey(uint16_t key) { return key >= VK_LEFT && key <= VK_DOWN; }
 
@@ -218,6 +219,8 @@ protected:
     // A right click that no PopupMenu answers, at screen point at: the menu of the system's own
     // control, as the edits have. The base has none.
     virtual void SystemMenu(TPoint at) { (void)at; }
+    // The control's PopupMenu at screen point at, else its SystemMenu: what a right click opens.
+    void ContextMenu(TPoint at);
     // A key offered to the form's controls until one takes it: true when taken. Enter and
     // Escape that the focused control does not use (UsesKey), before its own key handling (a
     // default or cancel button); after it, what it left unused of Alt with a character (an
@@ -323,6 +326,9 @@ protected:
     virtual void DoExit();
     // True when the wheel was handled.
     virtual bool MouseWheel(TShiftState shift, int delta, TPoint mousePos);
+    // Shift+F10, or the Menu key at its release, that the control's key handling left: the menu a
+    // right click opens, at screen point at (the control's middle). The combo box opens its edit's.
+    virtual void MenuKey(TPoint at) { ContextMenu(at); }
     // True for a dialog key (Enter, Escape, Tab, the arrows) that the control uses itself when
     // focused: the form then neither offers it to its controls nor moves the focus by it.
     virtual bool UsesKey(uint16_t key) const { (void)key; return false; }
@@ -349,6 +355,7 @@ private:
     // Lays the children out unless disabled, with control as in AlignControls.
     void AlignControl(TControl* control);
     bool DispatchKey(QEvent* event);
+    void OpenMenuByKey();
     // Offers the key to every control inside, depth first, until one takes it.
     bool BroadcastDialogKey(uint16_t key, TShiftState shift);
     bool DeliverKeyHere(QEvent* event);

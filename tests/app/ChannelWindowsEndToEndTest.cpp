@@ -10,7 +10,9 @@
 #include "windows/Form6.h"
 #include "windows/Form7.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -75,6 +77,37 @@ TEST(EndToEnd, ADelayTypedAKneeDraggedAndAFaderMovedReachTheProcessor)
     EXPECT_EQ(threshold, 8);
     EXPECT_EQ(limiter.Chn2LimitGainEdit->Text(), "-17.0dB");
     EXPECT_EQ(AppWindows().Form11->Chn4GainEdit->Text(), "-10.0dB");
+}
+
+// Shift+F10 in a gain edit opens the edit's menu, whose Select All (a value edit filters Ctrl+A)
+// lets a typed gain replace the whole text.
+TEST(EndToEnd, ShiftF10InAGainEditOpensItsMenuAndItsSelectAllLetsAGainBeTyped)
+{
+    LiveEditor live;
+    ProcessorSim sim;
+    sim.Params[5][OutGain] = 160;
+    PtyPair pty;
+    ListPorts(live.Form, {pty.SlavePath()});
+    SimDriver& driver = live.ServeSerial(sim, pty.Master());
+    ASSERT_TRUE(live.RunUntil([&] { return live.Linked(); }, 30000));
+
+    TForm11& gain = *AppWindows().Form11;
+    Open(gain);
+    ClickIn(gain.Chn1GainEdit);
+    test::WindowKey(&gain, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* menu = test::OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    QAction* selectAll = nullptr;
+    for (QAction* item : menu->actions())
+        if (item->text() == "Select All")
+            selectAll = item;
+    ASSERT_NE(selectAll, nullptr);
+    test::Choose(selectAll);
+    test::Type(gain.Chn1GainEdit, "6");
+    test::Enter(gain.Chn1GainEdit);
+    EXPECT_TRUE(live.RunUntil(
+        [&] { return driver.With([](ProcessorSim& s) { return s.Params[5][OutGain] == 460; }); }, 5000));
+    EXPECT_EQ(gain.Chn1GainEdit->Text(), "6.0dB");
 }
 
 } // namespace

@@ -12,6 +12,10 @@
 #include "model/ParamImages.h"
 #include "platform/ui/Application.h"
 #include "windows/Form1.h"
+#include "windows/Form11.h"
+
+#include <QApplication>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +83,36 @@ TEST_F(MainEndToEnd, ARouteAMuteAPasteAndANameReachTheProcessor)
     test::Type(main.OutEdit5, "Fill");
     test::Enter(main.OutEdit5);
     EXPECT_TRUE(RunUntilProcessor([](ProcessorSim& s) { return s.Names[12] == "Fill     Out-6  "; }));
+}
+
+// Return on the glass button that has the focus when its window first appears clicks it: input
+// A's mute at the start, and the gain window's first button at the window's first opening.
+TEST_F(MainEndToEnd, ReturnClicksTheButtonFocusedWhenItsWindowFirstAppears)
+{
+    TForm1& main = live.Main();
+    const auto open = [this](ui::TForm& form) {
+        form.Show();
+        QApplication::setActiveWindow(form.Widget()->window());
+        live.Run(50);
+    };
+    const auto returnClicks = [this](ui::TForm& form, const char* what) {
+        SCOPED_TRACE(what);
+        auto* button = dynamic_cast<TSkGlassButton*>(form.ActiveControl());
+        ASSERT_NE(button, nullptr);
+        const int code = button->Tag();
+        const int32_t toggled = button->Down() ? 0 : 1;
+        test::WindowKey(&form, Qt::Key_Return, Qt::NoModifier, "\r");
+        EXPECT_TRUE(RunUntilProcessor([code, toggled](ProcessorSim& s) {
+            return s.Params[size_t(code / 256)][size_t(code % 256)] == toggled;
+        }));
+    };
+    open(main);
+    ASSERT_EQ(main.ActiveControl(), main.Mus1MuteBtn);
+    returnClicks(main, "input A's mute");
+
+    test::Click(main.GainBtn);
+    open(*AppWindows().Form11);
+    returnClicks(*AppWindows().Form11, "the gain window's first button");
 }
 
 TEST_F(MainEndToEnd, ClosingWhileLinkedWithKeepLeavesTheRequestWholeAtTheFarEnd)

@@ -10,6 +10,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Memo.h"
+#include "platform/ui/Menus.h"
 #include "tests/controls/FrControlFixture.h"
 #include "tests/support/UserInput.h"
 
@@ -17,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -208,6 +210,47 @@ TEST_P(EditKeys, TheSystemEditKeysActAndQtsOwnBindingsChangeNothing)
         const EditState before = StateOf(edit);
         Press({c.key});
         EXPECT_EQ(StateOf(edit), c.after.value_or(before));
+    }
+}
+
+// Shift+F10, and the Menu key at its release, open the menu a right click opens: the edit's own
+// (Undo | Cut, Copy, Paste, Delete | Select All), or the control's PopupMenu when it has one; a
+// key handler that takes the key opens none.
+TEST_P(EditKeys, ShiftF10AndTheMenuKeyOpenTheMenuOfARightClick)
+{
+    ui::TPopupMenu own(form.get());
+    auto* item = new ui::TMenuItem(&own);
+    item->SetCaption("Own");
+    own.Items()->Add(item);
+    const Key shiftF10{Qt::Key_F10, Qt::ShiftModifier}, menuKey{Qt::Key_Menu};
+    const struct {
+        const char* what;
+        Key key;
+        bool taken, popupMenu;
+        size_t editItems;  // of the edit's menu open, 0 for none
+    } cases[] = {
+        {"Shift+F10", shiftF10, false, false, 8},
+        {"the Menu key", menuKey, false, false, 8},
+        {"Shift+F10 taken by the control's key handler", shiftF10, true, false, 0},
+        {"Shift+F10 with a PopupMenu", shiftF10, false, true, 0},
+        {"the Menu key with a PopupMenu", menuKey, false, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start("ab cd");
+        edit->OnKeyDown = [&c](ui::TObject*, uint16_t& key, ui::TShiftState) {
+            if (c.taken)
+                key = 0;
+        };
+        edit->SetPopupMenu(c.popupMenu ? &own : nullptr);
+        Press({c.key});
+        QMenu* open = test::OpenMenu();
+        EXPECT_EQ(open ? size_t(open->actions().size()) : 0u, c.editItems + (c.popupMenu ? 1 : 0));
+        EXPECT_EQ(test::IsOpen(&own), c.popupMenu);
+        EXPECT_EQ(own.PopupComponent(), c.popupMenu ? edit : nullptr);
+        EXPECT_TRUE(edit->Focused());
+        test::CloseMenus();
+        own.SetPopupComponent(nullptr);
     }
 }
 

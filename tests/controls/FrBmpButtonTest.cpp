@@ -228,8 +228,8 @@ TEST_F(FrBmpButtonTest, EnterAndSpaceClick)
     EXPECT_EQ(b->State(), TFrBmpButton::stUp);
 }
 
-// A left press takes the focus, in the tab order or not; a right or middle press takes none.
-TEST_F(FrBmpButtonTest, ALeftPressTakesTheFocus)
+// A press of any button takes the focus, in the tab order or not; only a left one clicks.
+TEST_F(FrBmpButtonTest, APressOfAnyButtonTakesTheFocus)
 {
     auto* other = Button();
     auto* b = Button();
@@ -242,8 +242,9 @@ TEST_F(FrBmpButtonTest, ALeftPressTakesTheFocus)
     } cases[] = {
         {"left", true, ui::mbLeft, true},
         {"left, out of the tab order", false, ui::mbLeft, true},
-        {"right", true, ui::mbRight, false},
-        {"middle", true, ui::mbMiddle, false},
+        {"right", true, ui::mbRight, true},
+        {"middle", true, ui::mbMiddle, true},
+        {"right, out of the tab order", false, ui::mbRight, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -211,7 +211,10 @@ void MoveOut(ui::TControl* control)
     LeaveWindow();
 }
 
-void Wheel(ui::TControl* control, int delta) { Wheel(control->Widget(), delta); }
+void Wheel(ui::TControl* control, int delta, Qt::KeyboardModifiers modifiers)
+{
+    Wheel(control->Widget(), delta, modifiers);
+}
 
 void Click(QWidget* w, QPoint at, Qt::MouseButton button)
 {
@@ -232,12 +235,12 @@ void PressHeldBy(QWidget* menu, ui::TControl* control, int x, int y)
                         QEvent::MouseButtonPress, Qt::NoModifier, ++stamp);
 }
 
-void Wheel(QWidget* w, int delta)
+void Wheel(QWidget* w, int delta, Qt::KeyboardModifiers modifiers)
 {
     // Where the pointer rests over the widget; the window hands it to the widget under it.
     const Spot spot = PointerOver(w, QPointF(2, 2));
-    QWheelEvent e(spot.local, spot.global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
+    const QPoint turn = modifiers & Qt::AltModifier ? QPoint(delta, 0) : QPoint(0, delta);
+    QWheelEvent e(spot.local, spot.global, QPoint(), turn, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
     QApplication::sendEvent(spot.window, &e);
 }
 

@@ -91,10 +91,11 @@ void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 // the menu's window, at the control's place on the screen.
 void PressHeldBy(QWidget* menu, ui::TControl* control, int x, int y);
 
-// The wheel over the control: +120 a notch away from the user.
-void Wheel(ui::TControl* control, int delta);
+// The wheel over the control: +120 a notch away from the user, with the keys held. As Qt's X
+// platform gives it: with Alt held, a turn of the (vertical) wheel comes as a horizontal one.
+void Wheel(ui::TControl* control, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The same over a widget that is no control (a drop-down's open list).
-void Wheel(QWidget* widget, int delta);
+void Wheel(QWidget* widget, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The pointer leaves the control's window (a move away from the control inside the window is a
 // MoveFree over whatever lies there).

@@ -2,7 +2,8 @@
 // it, never by the focus alone. Against the processor simulator, from a fresh start: Tab through
 // an editor window's untouched edits sends nothing; a value typed where Tab landed goes out when
 // Tab leaves it, and nothing else does; a click on another edit sends nothing of the edit Tab
-// reached.
+// reached. A text the edit refuses, pasted through its menu before a key made it active, gets the
+// text of the value held back.
 #include "tests/windows/ChannelWindowFixture.h"
 
 #include "link/Protocol.h"
@@ -13,6 +14,11 @@
 #include "windows/Form6.h"
 #include "windows/Form7.h"
 #include "windows/Form8.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 
 #include <ostream>
 #include <string>
@@ -182,6 +188,58 @@ TEST_F(EditFocus, AClickOnAnotherEditSendsNothingOfTheEditTabReached)
         const size_t mark = Settled();
         ClickIn(c.clicked);
         EXPECT_EQ(WritesSince(mark), std::vector<SimWrite>{});
+    }
+}
+
+// The item of the edit's menu, opened by a right click, chosen.
+void ChooseInEditMenu(TFrEdit* edit, const std::string& text)
+{
+    test::Click(edit, ui::mbRight);
+    QMenu* menu = test::OpenMenu();
+    for (QAction* item : menu ? menu->actions() : QList<QAction*>())
+        if (item->text().toStdString() == text)
+            return test::Choose(item);
+    ADD_FAILURE() << "no item " << text;
+}
+
+// Another edit of the window clicked last; then a right click in the edit, Select All and Paste of a
+// text that is no number, and Enter or leaving it: the edit shows its value again, and nothing of
+// it is sent.
+TEST_F(EditFocus, ARefusedTextPastedIntoAnEditGetsTheTextOfItsValueBack)
+{
+    TForm6& delay = *AppWindows().Form6;
+    TForm7& limiter = *AppWindows().Form7;
+    TForm11& gain = *AppWindows().Form11;
+    TForm8& equaliser = *AppWindows().Form8;
+    const struct {
+        Opening opening;
+        TFrEdit *edit, *before;
+    } edits[] = {
+        {{"DelayBtn", DelayWindow}, delay.Chn3DelayEdit, delay.Mus1DelayEdit},
+        {{"LimitBtn", LimiterWindow}, limiter.Chn1LimitAttackEdit, limiter.Chn1LimitGainEdit},
+        {{"GainBtn", GainWindow}, gain.Chn2GainEdit, gain.Chn1GainEdit},
+        {{"GEQBtn", EqualiserWindow}, equaliser.ChnGainEdit2, equaliser.ChnGainEdit1},
+    };
+    for (const auto& e : edits) {
+        for (const char* pasted : {"abc", "-", "1.2.3"}) {
+            for (Commit how : {Commit::Enter, Commit::Leave}) {
+                SCOPED_TRACE(e.edit->Name() + " \"" + pasted + "\" " + Name(how));
+                OpenBy(e.opening);
+                ClickIn(e.before);
+                const std::string shown = e.edit->Text();
+                const size_t mark = Settled();
+                QApplication::clipboard()->setText(pasted);
+                ChooseInEditMenu(e.edit, "Select All");
+                ChooseInEditMenu(e.edit, "&Paste");
+                ASSERT_EQ(e.edit->Text(), pasted);
+                if (how == Commit::Enter)
+                    test::Enter(e.edit);
+                else
+                    test::Focus(e.before);
+                EXPECT_EQ(e.edit->Text(), shown);
+                EXPECT_EQ(WritesOf(e.edit->Tag(), mark), std::vector<SimWrite>{});
+            }
+        }
     }
 }
 

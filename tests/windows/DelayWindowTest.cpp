@@ -250,4 +250,27 @@ TEST_F(DelayWindow, OneWheelNotchStepsAndEveryWheelTurnIsHandled)
     EXPECT_EQ(Model().DevParams[7][8], 500);
 }
 
+// The wheel with Shift, Ctrl or Alt held steps as it does without, over the edit and elsewhere.
+TEST_F(DelayWindow, TheWheelWithShiftCtrlOrAltHeldSteps)
+{
+    const struct {
+        Qt::KeyboardModifiers held;
+        int delta;
+        int value;  // the delay after it
+    } turns[] = {{Qt::ShiftModifier, 120, 501},  {Qt::ShiftModifier, -120, 500},
+                 {Qt::ControlModifier, 120, 501}, {Qt::ControlModifier, -120, 500},
+                 {Qt::AltModifier, 120, 501},     {Qt::AltModifier, -120, 500},
+                 {Qt::AltModifier, -120, 499},    {Qt::AltModifier | Qt::ShiftModifier, 120, 500}};
+    ClickIn(delay.Chn3DelayEdit);
+    for (ui::TControl* under : std::vector<ui::TControl*>{delay.Chn3DelayEdit, delay.RadioButton2}) {
+        for (const auto& t : turns) {
+            SCOPED_TRACE(under->Name() + " " + std::to_string(t.held.toInt()) + " " + std::to_string(t.delta));
+            const size_t mark = Settled();
+            test::Wheel(under, t.delta, t.held);
+            EXPECT_EQ(delay.Chn3DelayEdit->Text(), Fixed(t.value / 50.0, 2) + "ms");
+            EXPECT_EQ(WritesOf(Output3Delay, mark), (std::vector<SimWrite>{{Output3Delay, t.value}}));
+        }
+    }
+}
+
 } // namespace

@@ -196,6 +196,44 @@ TEST_F(MainCopyPaste, OutputOneOntoOutputFourSendsSlotsSevenToSixtyNineNeverRout
     EXPECT_EQ(AppWindows().Form6->Chn4DelayEdit->Text(), AppWindows().Form6->Chn1DelayEdit->Text());
 }
 
+// A right press on one channel's label released on another's opens the menu of the label under
+// the release: that menu copies and pastes the channel of its own label, so an output's copy or
+// paste never takes an input row, nor an input's an output row.
+TEST_F(MainCopyPaste, TheMenuOfTheLabelUnderARightReleaseActsOnThatLabelsChannel)
+{
+    ASSERT_TRUE(app.LinkUsb());
+    TForm1& main = app.Main();
+    main.Widget()->window()->move(0, 0);  // both strips on the screen, where the release finds them
+    const struct {
+        const char* what;
+        TFrLabel *copied, *pressed, *released;
+        ui::TMenuItem *copy, *paste;
+        ui::TPopupMenu* menu;
+        int from, to;
+        std::vector<int> carried;
+    } cases[] = {
+        {"input A's label pressed, output 5's released", main.Out1Label, main.InALabel, main.Out5Label,
+         main.OutCopyBtn, main.OutPasteBtn, main.OutPopupMenu1, 5, 9, Slots({{7, 69}})},
+        {"output 3's label pressed, input C's released", main.InBLabel, main.Out3Label, main.InCLabel,
+         main.InCopyBtn, main.InPasteBtn, main.InputPopupMenu1, 2, 3, Slots({{3, 5}, {23, 69}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Click(c.copied);
+        test::Choose(c.copy);
+        const std::vector<SimWrite> expected = Expected(c.from, c.to, c.carried);
+        const size_t mark = app.Mark();
+        const ui::TPoint at = c.released->ClientToScreen({5, 5}), origin = c.pressed->ClientToScreen({0, 0});
+        test::Press(c.pressed, 5, 5, ui::mbRight);
+        test::Release(c.pressed, at.X - origin.X, at.Y - origin.Y, ui::mbRight);
+        EXPECT_TRUE(test::IsOpen(c.menu));
+        test::Choose(c.paste);
+        app.Advance(DrainMs);
+        EXPECT_EQ(app.Changes(mark), expected);
+        test::CloseMenus();
+    }
+}
+
 TEST_F(MainCopyPaste, OfflineThePasteChangesTheImagesOnly)
 {
     TForm1& main = app.Main();

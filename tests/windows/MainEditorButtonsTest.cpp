@@ -251,15 +251,17 @@ INSTANTIATE_TEST_SUITE_P(LockAndLink, MainEditorButtons,
                                            StateCase{true, LinkCase::Present}, StateCase{true, LinkCase::Linked}),
                          ::testing::PrintToStringParamName());
 
-// Making an edit active takes its text as the one to bring back; making it active again keeps
-// what it holds now.
-TEST(ActiveEditRoutine, TakesTheTextOfAnEditThatBecomesActive)
+// Making an edit active takes the text of the value it holds as the one to bring back, whatever
+// it shows (a text pasted in); making it active again keeps what is to be brought back now.
+TEST(ActiveEditRoutine, TakesTheTextOfTheValueOfAnEditThatBecomesActive)
 {
     SimEditor app;
     TFrEdit* gain = app.Find<TFrEdit>("Form11", "Chn1GainEdit");
     TFrEdit* delay = app.Find<TFrEdit>("Form6", "Chn1DelayEdit");
-    gain->SetText("-3.0dB");
-    delay->SetText("5.00ms");
+    Model().ShownParams[5][OutGain] = 370;   // -3.0 dB
+    Model().ShownParams[5][OutDelay] = 250;  // 5.00 ms
+    gain->SetText("abc");
+    delay->SetText("-");
     SetActiveEdit(delay);
     EXPECT_EQ(Model().LastEditText, "5.00ms");
     SetActiveEdit(gain);

@@ -1,9 +1,12 @@
 // The windows under the right and middle buttons, against the processor simulator: a press of
-// either moves no focus, so a value typed and not yet entered stays unsent; a press in a window
-// that is not active checks no unit radio button; a middle click pastes into no delay edit.
+// either moves no focus to the system's own controls, so a value typed and not yet entered stays
+// unsent, while a step button and a fader take the focus at a press of any button, so the value
+// goes out first; a press in a window that is not active checks no unit radio button; a middle
+// click pastes into no delay edit.
 #include "tests/windows/ChartWindowFixture.h"
 
 #include "windows/Form1.h"
+#include "windows/Form11.h"
 #include "windows/Form6.h"
 #include "windows/Form7.h"
 
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +68,49 @@ TEST_F(MouseButtonsInWindows, ARightOrMiddlePressLeavesTheTypedValueUnsentAndThe
             EXPECT_EQ(edit->Text(), c.typed);
             test::Release(pressed, x, y, button);
             test::CloseMenus();
+        }
+    }
+}
+
+// A value typed and not entered, then a press of any button on a step button or a fader: the
+// control takes the focus, so the edit left sends the value; then only a left press acts (a step,
+// a page toward the press).
+TEST_F(MouseButtonsInWindows, APressOfAnyButtonOnAStepButtonOrAFaderSendsTheTypedValueFirst)
+{
+    const struct {
+        const char* what;
+        std::function<ui::TForm&()> open;
+        TFrEdit* edit;
+        const char* typed;
+        int code;
+        int typedValue, leftValue;  // the processor's value after a press of another button, of the left
+        ui::TWinControl* pressed;
+    } cases[] = {
+        {"delay +", [] () -> ui::TForm& { return Opened(*AppWindows().Form6); }, AppWindows().Form6->Mus2DelayEdit,
+         "12", 2 * 256 + 4, 600, 601, AppWindows().Form6->Add1Btn},
+        {"delay -", [] () -> ui::TForm& { return Opened(*AppWindows().Form6); }, AppWindows().Form6->Chn2DelayEdit,
+         "3", 6 * 256 + 8, 150, 149, AppWindows().Form6->Reduce1Btn},
+        {"gain fader", [] () -> ui::TForm& { return Opened(*AppWindows().Form11); },
+         AppWindows().Form11->Chn1GainEdit, "6", 5 * 256 + 9, 460, 465, AppWindows().Form11->Chn1GainBar},
+    };
+    for (const ui::TMouseButton button : {ui::mbLeft, ui::mbRight, ui::mbMiddle}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", button " + std::to_string(button));
+            ui::TForm& form = c.open();
+            test::Click(c.edit);
+            c.edit->SelectAll();
+            test::Type(c.edit, c.typed);
+            const size_t mark = Mark();
+
+            // Above the fader's thumb, wherever the typed value puts it: a page up at a left press.
+            test::Press(c.pressed, c.pressed->Width() / 2, 6, button);
+            test::Release(c.pressed, c.pressed->Width() / 2, 6, button);
+            const int expected = button == ui::mbLeft ? c.leftValue : c.typedValue;
+            const std::vector<SimWrite> sent = SentSince(mark);
+            ASSERT_FALSE(sent.empty());
+            EXPECT_EQ(sent.back(), (SimWrite{c.code, expected}));
+            EXPECT_EQ(Held(c.code), expected);
+            EXPECT_EQ(form.ActiveControl(), c.pressed);
         }
     }
 }

@@ -123,10 +123,8 @@ TEST_F(GlassButtonTest, StateMachine)
         case Space: test::Key(b, Qt::Key_Space, Qt::NoModifier, " "); break;
         case EnterFocused:
         case CtrlEnter: {
-            // The focus arriving by the Tab key, as the platform reports it (offscreen windows
-            // take no real focus).
-            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-            QApplication::sendEvent(b->Widget(), &in);
+            QApplication::setActiveWindow(form->Widget()->window());
+            test::Focus(b);
             EXPECT_TRUE(b->FocusedFlag());
             test::Key(b, Qt::Key_Return, c.action == CtrlEnter ? Qt::ControlModifier : Qt::NoModifier, "\r");
             break;
@@ -142,6 +140,18 @@ TEST_F(GlassButtonTest, StateMachine)
         delete row;
         delete other;
     }
+}
+
+// The button its window gives the focus as it becomes active the first time: Enter clicks it.
+TEST_F(GlassButtonTest, EnterClicksTheButtonItsWindowFocusesFirst)
+{
+    TSkGlassButton* b = Button(form.get(), 10, 10, tasCheck);
+    Watch(b);
+    QApplication::setActiveWindow(form->Widget()->window());
+    ASSERT_EQ(form->ActiveControl(), b);
+    EXPECT_TRUE(b->FocusedFlag());
+    test::Key(b, Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_EQ(log, Events{"click down"});
 }
 
 TEST_F(GlassButtonTest, LoadedAppliesDownAfterStyleAndGroup)

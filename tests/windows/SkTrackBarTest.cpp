@@ -267,8 +267,8 @@ TEST_F(TrackBar, KeysAndWheelOnBothOrientations)
     EXPECT_FALSE(reached) << "the bar reports the wheel handled, even at a limit";
 }
 
-// A left press anywhere on the bar takes the focus; a right or middle press leaves it where it is.
-TEST_F(TrackBar, OnlyALeftPressTakesTheFocus)
+// A press of any button anywhere on the bar takes the focus; only a left one moves the thumb.
+TEST_F(TrackBar, APressOfAnyButtonTakesTheFocus)
 {
     QApplication::setActiveWindow(form->Widget()->window());
     auto* other = Make<ui::TEdit>(10, 200);
@@ -276,8 +276,10 @@ TEST_F(TrackBar, OnlyALeftPressTakesTheFocus)
     for (ui::TMouseButton button : {ui::mbRight, ui::mbMiddle, ui::mbLeft}) {
         SCOPED_TRACE(int(button));
         other->SetFocus();
+        const int before = bar->Position();
         test::Click(bar, 20, 5, button);
-        EXPECT_EQ(bar->Focused(), button == ui::mbLeft);
+        EXPECT_TRUE(bar->Focused());
+        EXPECT_EQ(bar->Position() != before, button == ui::mbLeft);
     }
 }
 
