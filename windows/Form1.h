@@ -188,9 +188,10 @@ public:
     void LineImageMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
     // Delete: the routes of the selected point or the selected route.
     void DeleteSelectedRoutes();
-    // Work on the matrix ends the typing in a name edit (the edit is left, as by a click
-    // elsewhere), so that Delete acts on the matrix, not on the text.
-    void TakeFocusFromEdits();
+    // Work on the matrix with the left button ends the typing in a name edit (the edit is left, as
+    // by a click elsewhere), so that Delete acts on the matrix, not on the text. The right and middle
+    // buttons move no focus: a name typed stays in its edit, unsent.
+    void TakeFocusFromEdits(ui::TMouseButton Button);
     // Clear Matrix, Route All, Route 1-1,2-2,etc.
     void MenuItem3Click(ui::TObject* Sender);
     void MenuItem4Click(ui::TObject* Sender);
@@ -216,7 +217,7 @@ private:
     void ConnectChannelHandlers();
     void ConnectMenus();
     void ConnectRouting();
-    void PressRoutePoint(ui::TObject* Sender, int X, int Y, int dragState);
+    void PressRoutePoint(ui::TObject* Sender, ui::TMouseButton Button, int X, int Y, int dragState);
     void MoveRouteBand(ui::TObject* Sender, int X, int Y, int dragState);
     void DropRouteBand(int dragState);
     void CancelRouteBand(int dragState);

@@ -137,7 +137,7 @@ int TForm1::HitRoutePoint(int mode, int dragState, ui::TControl* point, int y, i
 
 // A press on a point of the side the drag state names (0 inputs, 1 outputs): the band starts at
 // the point's edge facing the other side; the point is selected and shows pressed.
-void TForm1::PressRoutePoint(ui::TObject* Sender, int X, int Y, int dragState)
+void TForm1::PressRoutePoint(ui::TObject* Sender, ui::TMouseButton Button, int X, int Y, int dragState)
 {
     auto* point = dynamic_cast<ui::TControl*>(Sender);
     if (!point)
@@ -151,7 +151,7 @@ void TForm1::PressRoutePoint(ui::TObject* Sender, int X, int Y, int dragState)
     s.HighlightedPoint = ExampleStaticText1;
     s.RouteDragState = dragState;
     Routing().RoutingSelection = (dragState == 0 ? 256 : 512) + point->Tag();
-    TakeFocusFromEdits();
+    TakeFocusFromEdits(Button);
     // Whichever button pressed it, the point hears the drag's moves and its release.
     ui::SetCaptureControl(point);
 }
@@ -220,14 +220,14 @@ void TForm1::CancelRouteBand(int dragState)
     DrawBand(Routing().RoutingSelection, s.DragStartPoint);
 }
 
-void TForm1::InAPointMouseDown(ui::TObject* Sender, ui::TMouseButton, ui::TShiftState, int X, int Y)
+void TForm1::InAPointMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState, int X, int Y)
 {
-    PressRoutePoint(Sender, X, Y, 0);
+    PressRoutePoint(Sender, Button, X, Y, 0);
 }
 
-void TForm1::Out1PointMouseDown(ui::TObject* Sender, ui::TMouseButton, ui::TShiftState, int X, int Y)
+void TForm1::Out1PointMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState, int X, int Y)
 {
-    PressRoutePoint(Sender, X, Y, 1);
+    PressRoutePoint(Sender, Button, X, Y, 1);
 }
 
 void TForm1::InAPointMouseMove(ui::TObject* Sender, ui::TShiftState, int X, int Y) { MoveRouteBand(Sender, X, Y, 0); }
@@ -247,17 +247,17 @@ void TForm1::InAPointMouseCancel(ui::TObject*, ui::TMouseButton) { CancelRouteBa
 
 void TForm1::Out1PointMouseCancel(ui::TObject*, ui::TMouseButton) { CancelRouteBand(1); }
 
-void TForm1::LineImageMouseUp(ui::TObject*, ui::TMouseButton, ui::TShiftState, int X, int Y)
+void TForm1::LineImageMouseUp(ui::TObject*, ui::TMouseButton Button, ui::TShiftState, int X, int Y)
 {
     Timer1->SetEnabled(false);
-    TakeFocusFromEdits();
+    TakeFocusFromEdits(Button);
     if (HitRoutingLine(X, Y) == 0)
         Deselect();
 }
 
-void TForm1::TakeFocusFromEdits()
+void TForm1::TakeFocusFromEdits(ui::TMouseButton Button)
 {
-    if (dynamic_cast<ui::TCustomEdit*>(ActiveControl()))
+    if (Button == ui::mbLeft && dynamic_cast<ui::TCustomEdit*>(ActiveControl()))
         SkGroupBox2->SetFocus();
 }
 

@@ -75,12 +75,16 @@ public:
     void EP1MouseCancel(ui::TObject* Sender, ui::TMouseButton Button);
     // Every 20 ms while the window is open: applies a dragged frequency, then redraws what changed.
     void Timer1Timer(ui::TObject* Sender);
+    // The marker drag as it stands.
+    const MarkerDrag& Drag() const { return drag_; }
 
 private:
     void CreateChart();
     void CreateVisibilityBoxes();
     void CreateFilterGroups();
     void ConnectHandlers();
+    // A dragged frequency not yet applied goes to its filter's edit: formatted, stored and sent.
+    void ApplyDragged();
 
     MarkerDrag drag_;
 };

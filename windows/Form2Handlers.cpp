@@ -96,7 +96,10 @@ void TForm2::EP1MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShi
     drag_.Pressed = true;
     drag_.PressedIndex = marker->Tag();
     drag_.QDrag = false;
-    // A new drag starts from the filter's stored frequency, so that whatever it ends on is applied.
+    // What was dragged and not yet applied (a second button's press during the drag, a new drag
+    // within a tick of the last move) goes out first; then the drag starts from the filter's stored
+    // frequency, so that whatever it ends on is applied.
+    ApplyDragged();
     const ParamCode code = MarkerFreqCode(drag_.PressedIndex);
     drag_.DraggedBand = drag_.PressedIndex;
     drag_.DraggedFreq = drag_.AppliedFreq = float(Model().ShownParams[code / 256][code % 256]);
@@ -132,13 +135,17 @@ void TForm2::EP1MouseCancel(ui::TObject* Sender, ui::TMouseButton Button)
     EP1MouseUp(Sender, Button, 0, -1, -1);  // the release does nothing but end the drag
 }
 
+void TForm2::ApplyDragged()
+{
+    if (drag_.DraggedFreq == drag_.AppliedFreq)
+        return;
+    const TimerPause pause(*Timer1);
+    ApplyParamValue(CurveArrays().XoFreqControls[size_t(drag_.DraggedBand)], StepNone, EditApply, drag_.DraggedFreq);
+    drag_.AppliedFreq = drag_.DraggedFreq;
+}
+
 void TForm2::Timer1Timer(ui::TObject*)
 {
-    if (drag_.DraggedFreq != drag_.AppliedFreq) {
-        const TimerPause pause(*Timer1);
-        ApplyParamValue(CurveArrays().XoFreqControls[size_t(drag_.DraggedBand)], StepNone, EditApply,
-                        drag_.DraggedFreq);
-        drag_.AppliedFreq = drag_.DraggedFreq;
-    }
+    ApplyDragged();
     RedrawLastChange(*Timer1);
 }

@@ -113,6 +113,8 @@ public:
     // Every 20 ms while the window is open: applies a dragged frequency and gain, then redraws the
     // band that changed last.
     void Timer1Timer(ui::TObject* Sender);
+    // The marker drag as it stands.
+    const MarkerDrag& Drag() const { return drag_; }
 
 private:
     void CreateChart();
@@ -123,6 +125,9 @@ private:
     // The equaliser base code of a band of the chosen channel.
     static int BandCode(int band);
     void StepQ(int x, int y);
+    // A dragged frequency and gain not yet applied go to their band's edits: formatted, stored and
+    // sent.
+    void ApplyDragged();
 
     MarkerDrag drag_;
 };

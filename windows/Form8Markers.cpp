@@ -21,7 +21,7 @@ bool IsBandMarker(int index) { return index >= 0 && index < BandMarkers; }
 float StoredValue(ParamCode code) { return float(Model().ShownParams[code / 256][code % 256]); }
 
 // A dragged value goes to its control as typed there: formatted, stored and sent.
-void ApplyDragged(ui::TControl* control, float dragged, float& applied)
+void ApplyToControl(ui::TControl* control, float dragged, float& applied)
 {
     ApplyParamValue(control, StepNone, EditApply, dragged);
     applied = dragged;
@@ -69,7 +69,10 @@ void TForm8::EP1MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShi
     }
     const int code = BandCode(drag_.PressedIndex);
     drag_.QDrag = false;
-    // A new drag starts from the band's stored values, so that whatever it ends on is applied.
+    // What was dragged and not yet applied (a second button's press during the drag, a new drag
+    // within a tick of the last move) goes out first; then the drag starts from the band's stored
+    // values, so that whatever it ends on is applied.
+    ApplyDragged();
     drag_.DraggedBand = drag_.PressedIndex;
     drag_.DraggedFreq = drag_.AppliedFreq = StoredValue(code + EqFieldFreq);
     drag_.DraggedGain = drag_.AppliedGain = StoredValue(code + EqFieldGain);
@@ -160,17 +163,22 @@ void TForm8::Image1MouseUp(ui::TObject*, ui::TMouseButton Button, ui::TShiftStat
     Image1->SetCursor(ui::crDefault);
 }
 
-void TForm8::Timer1Timer(ui::TObject*)
+void TForm8::ApplyDragged()
 {
     MarkerDrag& d = drag_;
-    if (d.DraggedFreq != d.AppliedFreq || d.DraggedGain != d.AppliedGain) {
-        const TimerPause pause(*Timer1);
-        const CurveArrayState& curves = CurveArrays();
-        const auto band = size_t(d.DraggedBand);
-        if (d.DraggedFreq != d.AppliedFreq)
-            ApplyDragged(curves.BandFreqControls[band], d.DraggedFreq, d.AppliedFreq);
-        if (d.DraggedGain != d.AppliedGain)
-            ApplyDragged(curves.BandGainControls[band], d.DraggedGain, d.AppliedGain);
-    }
+    if (d.DraggedFreq == d.AppliedFreq && d.DraggedGain == d.AppliedGain)
+        return;
+    const TimerPause pause(*Timer1);
+    const CurveArrayState& curves = CurveArrays();
+    const auto band = size_t(d.DraggedBand);
+    if (d.DraggedFreq != d.AppliedFreq)
+        ApplyToControl(curves.BandFreqControls[band], d.DraggedFreq, d.AppliedFreq);
+    if (d.DraggedGain != d.AppliedGain)
+        ApplyToControl(curves.BandGainControls[band], d.DraggedGain, d.AppliedGain);
+}
+
+void TForm8::Timer1Timer(ui::TObject*)
+{
+    ApplyDragged();
     RedrawLastChange(*Timer1);
 }

@@ -49,6 +49,8 @@ TControl* ControlBridge::ControlOf(const QWidget* w)
 // which a left press takes, or else to the control under the pointer: the moves of another
 // button's drag, and its release, go on over whatever lies there (a right drag from a chart's
 // marker goes on over the chart), and a left press during it goes to the control it lands on.
+// A capture a handler took for another button's drag keeps that drag's moves and release, not a
+// left press, which takes the capture for the control it lands on.
 // A release that reaches another control ends the press of the control pressed (MousePress.h).
 bool ControlBridge::HandOnOutsideDrag(QEvent* event)
 {
@@ -61,7 +63,7 @@ bool ControlBridge::HandOnOutsideDrag(QEvent* event)
         return false;  // a hover move comes to the widget under the pointer anyway
     if (pressing && me->buttons() == me->button())
         return false;  // a first press comes to the widget under the pointer as well
-    TControl* const capture = GetCaptureControl();
+    TControl* const capture = pressing && me->button() == Qt::LeftButton ? nullptr : GetCaptureControl();
     if (capture == control_ || (!capture && widget_->rect().contains(me->position().toPoint())))
         return false;
     TControl* target = capture ? capture : ControlUnder(me->globalPosition().toPoint());

@@ -1,6 +1,6 @@
 // The whole program over a pty against the processor simulator: a marker dragged in the
 // equaliser window and one in the crossover window, both opened through the main window, leave
-// the dragged frequency in the processor.
+// the dragged frequency in the processor, also when another button is clicked during the drag.
 #include "tests/support/ChartOracle.h"
 #include "tests/support/LinkFixture.h"
 #include "tests/support/LiveEditor.h"
@@ -52,6 +52,19 @@ TEST(EndToEndDrag, DraggedMarkersLeaveTheirFrequencyInTheProcessor)
     Drag(xo, xo.EP5, -200, xo.EP5->Top() + MarkerHalf);
     EXPECT_TRUE(live.RunUntil([&] { return sim.Params[Output3][17] == 0; }, 2000));
     EXPECT_EQ(sim.Params[Output3][40], band);
+
+    // Dragged 100 pixels back into the chart, a right click before the left release: the marker's
+    // frequency all the same.
+    const int back = xo.EP5->Left() + MarkerHalf + 100;
+    test::Press(xo.EP5, MarkerHalf, MarkerHalf);
+    test::MoveTo(xo.EP5, MarkerHalf + 100, MarkerHalf);
+    test::Mouse(xo.EP5, QEvent::MouseButtonPress, MarkerHalf, MarkerHalf, Qt::RightButton,
+                Qt::LeftButton | Qt::RightButton);
+    test::Mouse(xo.EP5, QEvent::MouseButtonRelease, MarkerHalf, MarkerHalf, Qt::RightButton, Qt::LeftButton);
+    test::Release(xo.EP5, MarkerHalf, MarkerHalf);
+    const int hp = FreqIndex(std::nearbyint(XToFreq(back)));
+    EXPECT_TRUE(live.RunUntil([&] { return sim.Params[Output3][17] == hp; }, 2000));
+    EXPECT_EQ(xo.EP5->Left() + MarkerHalf, back);
 }
 
 } // namespace

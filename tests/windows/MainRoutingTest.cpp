@@ -164,6 +164,62 @@ TEST_F(MainRouting, DeleteTypedIntoANameEditEditsTheTextOnly)
     EXPECT_EQ(changes.back(), (SimWrite{RouteCode(2, 7), 0}));
 }
 
+// A right or middle click on the matrix moves no focus: a name typed and not yet entered stays in
+// its edit, unsent, until Enter.
+TEST_F(MainRouting, ARightOrMiddleClickOnTheMatrixLeavesATypedNameUnsent)
+{
+    TFrEdit* edit = Main().OutEdit2;
+    const struct {
+        const char* where;
+        ui::TControl* clicked;
+        ui::TPoint at;
+    } spots[] = {
+        {"an empty spot of the image", Main().LineImage, Empty},
+        {"input B's point", In(1), {5, 5}},
+        {"output 4's point", Out(3), {5, 5}},
+    };
+    size_t mark = 0;
+    for (const ui::TMouseButton button : {ui::mbRight, ui::mbMiddle}) {
+        for (const auto& spot : spots) {
+            SCOPED_TRACE(testing::Message() << spot.where << ", button " << button);
+            test::Click(edit);
+            edit->SelectAll();
+            test::Type(edit, "M3");
+            mark = app.Mark();
+            test::Click(spot.clicked, spot.at.X, spot.at.Y, button);
+            EXPECT_EQ(ChangesSince(mark), std::vector<SimWrite>{});
+            EXPECT_EQ(Main().ActiveControl(), edit);
+            EXPECT_EQ(edit->Text(), "M3");
+            test::CloseMenus();
+        }
+    }
+    test::Enter(edit);
+    EXPECT_FALSE(ChangesSince(mark).empty());
+}
+
+// A left press during a right or middle drag from a point belongs to the control under the
+// pointer: a click on output 4's point drops nothing there, and the drag's release on an empty
+// spot drops nothing either.
+TEST_F(MainRouting, ALeftClickDuringAnotherButtonsDragDropsNothing)
+{
+    ui::TControl* from = In(1);
+    ui::TControl* on = Out(3);
+    const auto at = [from](ui::TPoint p) { return ui::TPoint{p.X - from->Left(), p.Y - from->Top()}; };
+    for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(other == Qt::RightButton ? "right" : "middle");
+        const size_t mark = app.Mark();
+        test::Mouse(from, QEvent::MouseButtonPress, 5, 5, other, other);
+        test::Mouse(from, QEvent::MouseMove, at(Inside(on)).X, at(Inside(on)).Y, Qt::NoButton, other);
+        test::Mouse(on, QEvent::MouseButtonPress, 6, 6, Qt::LeftButton, Qt::LeftButton | other);
+        test::Mouse(on, QEvent::MouseButtonRelease, 6, 6, Qt::LeftButton, other);
+        test::Mouse(from, QEvent::MouseMove, at(Empty).X, at(Empty).Y, Qt::NoButton, other);
+        test::Mouse(from, QEvent::MouseButtonRelease, at(Empty).X, at(Empty).Y, other, Qt::NoButton);
+        EXPECT_EQ(ChangesSince(mark), std::vector<SimWrite>{});
+        EXPECT_EQ(app.Sim.Params[8][3], 0) << "no route from input B to output 4";
+        test::CloseMenus();
+    }
+}
+
 TEST_F(MainRouting, TheMatrixCommandsSendAllThirtyTwoRoutesInputByInput)
 {
     const struct {

@@ -43,7 +43,7 @@ protected:
         ui::TControl* pressed;
         std::function<void()> start;        // the press held, and what it runs meanwhile
         std::function<void()> lateRelease;  // where the button comes up in the end
-        std::function<bool()> running;      // whether a timer of the drag still runs
+        std::function<bool()> running;      // whether the drag still runs
     };
 
     std::vector<Drag> Drags()
@@ -77,14 +77,16 @@ protected:
                  MoveMarkerTo(marker, CentreX(marker) + 20, CentreY(marker) + 10);
                  app.Advance(100);
              },
-             [marker] { test::Release(marker, MarkerHalf + 40, MarkerHalf + 30); }, [] { return false; }},
+             [marker] { test::Release(marker, MarkerHalf + 40, MarkerHalf + 30); },
+             [] { return AppWindows().Form8->Drag().Pressed || AppWindows().Form8->Drag().QDrag; }},
             {"a crossover marker drag", [this]() -> ui::TForm& { return OpenCrossover(Output3); }, filter,
              [this, filter] {
                  PressMarker(filter);
                  MoveMarkerTo(filter, CentreX(filter) + 20, CentreY(filter));
                  app.Advance(100);
              },
-             [filter] { test::Release(filter, MarkerHalf + 40, MarkerHalf); }, [] { return false; }},
+             [filter] { test::Release(filter, MarkerHalf + 40, MarkerHalf); },
+             [] { return AppWindows().Form2->Drag().Pressed; }},
             {"a limiter handle drag", [&limiter]() -> ui::TForm& { return Open(limiter); }, limiter.PImage1,
              [this, &limiter] {
                  test::Focus(limiter.Chn2LimitGainEdit);
@@ -93,7 +95,7 @@ protected:
                  test::MoveTo(limiter.PImage1, -10, 6);
                  app.Advance(100);
              },
-             [&limiter] { test::Release(limiter.PImage1, 6, 6); }, [] { return false; }},
+             [&limiter] { test::Release(limiter.PImage1, 6, 6); }, [&limiter] { return limiter.HandlePressed != 0; }},
         };
     }
 
@@ -120,6 +122,7 @@ TEST_F(PressCancel, ACancelledPressEndsWhatItStartedWithoutActing)
             SCOPED_TRACE(testing::Message() << d.name << ", " << c.name);
             ui::TForm& form = d.open();
             d.start();
+            EXPECT_TRUE(d.running());
             const size_t mark = Mark();
             c.cancel(form, d.pressed);
             if (c.after)
