@@ -140,6 +140,7 @@ void ShowLinkStatus(int kind, const std::string& text, int percent)
         form->Timer1->SetEnabled(false);
         form->HoldTimer->SetEnabled(false);
         link.LinkState = lsOffline;
+        link.ParamQueue.Clear();  // what was queued stays in the program alone
         break;
     case lskPresent:
         label.SetColor(Green);

@@ -148,6 +148,13 @@ private:
     void StartStoreWait();
     // Sends a change at once, in place of whatever is queued.
     void SendChangeNow(int32_t code, int32_t value);
+    // Whether a change made while not linked waits in the queue for the link to be up again: while
+    // the parameters or the preset memory are moved, or a store runs. Offline, while connecting and
+    // during a load or a restore it stays in the program: the read-all that follows replaces it.
+    bool ChangesWaitForTheLink() const;
+    // At the end of a transfer: the queued changes win over what it read (the windows show them)
+    // and the service timer sends them.
+    void KeepQueuedChanges();
 
     std::unique_ptr<StandInLinkWindows> standIns_;
     std::unique_ptr<TSerialPort> serialPort_;

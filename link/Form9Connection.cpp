@@ -127,12 +127,12 @@ void TForm9::LinkEvent(TLinkEvent event)
     switch (event) {
     case leReadAllDone:
         link.TransferItemCount = ParamRows;
+        KeepQueuedChanges();
         Windows->RefreshFromParams(AllChannels);
         Windows->RefreshFromParams(model.LastShownChannel);
         link.LinkState = lsLinked;
         link.SerialFrameLength = NormalFrameLength;
         link.IdleCount = 0;
-        link.ParamQueue.Clear();
         link.HandshakeAnswered = 0;
         SetBilingualText(label, "connected", "设备已连接");
         ShowLinkStatus(lskDone, label.Caption(), TransferPercent());
@@ -169,8 +169,9 @@ void TForm9::LinkEvent(TLinkEvent event)
         break;
     }
     case leConnect:
+        // The ring is kept: after a preset-memory write the link starts anew, and what was changed
+        // during the write goes out once linked (a link that was lost has emptied it).
         StopTimers(true, false, true, true);
-        link.ParamQueue.Clear();
         SetUpReadAll();
         link.ReplyState = rsIdle;
         link.TransferTicks = 0;
@@ -200,6 +201,8 @@ void TForm9::LinkEvent(TLinkEvent event)
     case leDisconnected:
         StopTimers(true, true, true, false);
         model.SuppressChange = 0;
+        // What is queued stays in the program alone, as a change made offline does.
+        link.ParamQueue.Clear();
         if (link.LinkState == lsLinked) {
             link.LinkState = lsPresent;
             SetBilingualText(label, "OffLine", "设备未连接");
@@ -210,6 +213,7 @@ void TForm9::LinkEvent(TLinkEvent event)
     case leConnectFailed:
         StopTimers(true, true, true, false);
         model.SuppressChange = 0;
+        link.ParamQueue.Clear();  // as for leDisconnected
         LinkMessage("Connection failed!", "连接失败!");
         break;
     case leModelMismatch:
@@ -283,8 +287,9 @@ void TForm9::HoldTimerTimer()
         SendFrame(CmdWrite, queue.Codes[queue.QueueSendIndex], queue.Values[queue.QueueSendIndex]);
         sent = true;
     }
-    // 5. Ten ticks without an acknowledgement: the next change goes out without one.
-    if (!sent && link.ServiceTicks % 10 == 0 && !queue.Empty()) {
+    // 5. Ten ticks without an acknowledgement: the next change goes out without one. Changes
+    // queued during a store wait for its acknowledgement.
+    if (!sent && link.PendingWait == pwNone && link.ServiceTicks % 10 == 0 && !queue.Empty()) {
         link.AckFlag = 1;
         link.RepeatLastFlag = 1;
     }

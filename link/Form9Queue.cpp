@@ -1,9 +1,11 @@
 // The parameter-change entry: every change of the program goes to the images and, while linked,
-// to the processor, at once or through the change queue.
+// to the processor, at once or through the change queue; made while the link transfers, it waits
+// in the queue until the link is up again.
 #include "link/Form9.h"
 
 #include "link/Protocol.h"
 #include "model/ParamImages.h"
+#include "platform/ui/Timer.h"
 
 #include <algorithm>
 
@@ -25,8 +27,12 @@ void TForm9::ParamChanged(int32_t code, int32_t value)
     model.ShownParams[code / 256][code % 256] = value;
     model.DevParams[code / 256][code % 256] = value;
     LinkData& link = Link();
-    if (link.LinkState != lsLinked)
+    if (link.LinkState != lsLinked) {
+        // A waited request is no value to send later.
+        if (ChangesWaitForTheLink() && code != StoreCode && code != LoadCode && code != RestoreCode)
+            QueueParamChange(qoPush, code, value);
         return;
+    }
     link.ServiceTicks = 0;
     if (code == LoadCode || code == RestoreCode) {
         if (code == LoadCode)
@@ -58,6 +64,29 @@ void TForm9::ParamChanged(int32_t code, int32_t value)
         SendChangeNow(code, value);
     else
         QueueParamChange(qoPush, code, value);
+}
+
+bool TForm9::ChangesWaitForTheLink() const
+{
+    const LinkData& link = Link();
+    const bool transfer = Timer2->Enabled() || Timer3->Enabled();
+    const bool store = link.PendingWait == pwSave || link.ParamQueue.DeferredStore >= 0;
+    return link.LinkState == lsPresent && (transfer || store);
+}
+
+void TForm9::KeepQueuedChanges()
+{
+    LinkData& link = Link();
+    const TParamQueue& queue = link.ParamQueue;
+    if (queue.Empty())
+        return;
+    ParamModel& model = Model();
+    for (int32_t i = queue.QueueReadIndex; i != queue.QueueWriteIndex;) {
+        i = (i + 1) % ParamQueueSize;
+        model.DevParams[queue.Codes[i] / 256][queue.Codes[i] % 256] = queue.Values[i];
+    }
+    // They are a burst of their own, whatever was under way when the transfer started.
+    link.RepeatLastFlag = 0;
 }
 
 void TForm9::StartStoreWait()

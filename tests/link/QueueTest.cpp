@@ -1,5 +1,5 @@
 // The change queue and the parameter-change entry: the ring itself, and what reaches the
-// processor through it while linked.
+// processor through it while linked and after the link was busy.
 #include "link/Protocol.h"
 #include "model/ParamImages.h"
 #include "tests/support/LinkFixture.h"
@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,7 +78,25 @@ protected:
     }
     // Lets the write in flight stay unanswered: the next reply is lost.
     void HoldTheNextReply() { Sim.Faults.DropReplies = 1; }
+    // Index of the first request from first on with this sub-address and value, or -1.
+    long Find(size_t first, int sub, int value) const
+    {
+        for (size_t i = first; i < Sim.Received.size(); ++i)
+            if (Sim.Received[i].SubAddress == sub && Sim.Received[i].Value == value)
+                return static_cast<long>(i);
+        return -1;
+    }
+    // Starts a new link and runs its read-all until the simulator is asked for row's first slots.
+    void ReadAllUntilRow(size_t from, int row)
+    {
+        Form.LinkBtnClick();
+        ASSERT_TRUE(AdvanceUntil([&] { return Find(from, SubParamsRead, row * 256) >= 0; }, 10000));
+    }
 };
+
+// Input B's band 8 type (its PASS adds 10), and a slot of output 6: rows 2 and 10.
+constexpr int RowTwoCode = 2 * 256 + 59;
+constexpr int RowTenCode = 10 * 256 + 5;
 
 TEST_F(Changes, ImagesChangeEvenWhenNotLinked)
 {
@@ -243,5 +263,125 @@ TEST_F(Changes, WaitNeverAcknowledgedEndsAfterAbout260Seconds)
         EXPECT_FALSE(timer->Enabled());
     EXPECT_TRUE(Dialogs.Calls().empty()) << "not linked: leDisconnected shows nothing";
 }
+
+// ---- changes made while the link is busy
+
+// Made during a read-all, they go out after it in their order, as a burst: the last twice; the
+// refresh at its end shows them, also where the read-all brought the processor's value later.
+TEST_F(Changes, MadeDuringAReadAllTheyGoOutAfterItByTheQueuesRules)
+{
+    const size_t from = Sim.Received.size();
+    ReadAllUntilRow(from, 3);
+    Form.ParamChanged(RowTwoCode, 10);
+    Form.ParamChanged(RowTwoCode, 11);  // replaces the newest queued change
+    Form.ParamChanged(RowTenCode, 7);   // a row still to be read
+    ASSERT_TRUE(AdvanceUntil([] { return Link().LinkState == lsLinked; }, 10000));
+    Advance(500);
+    const long done = Find(from, SubSystem, SysReadDone);
+    ASSERT_GE(done, 0);
+    EXPECT_EQ(Writes(static_cast<size_t>(done)),
+              (std::vector<std::pair<int, int>>{{RowTwoCode, 11}, {RowTenCode, 7}, {RowTenCode, 7}}));
+    EXPECT_EQ(Writes(from).size(), 3u) << "nothing written during the read-all";
+    const auto read = RequestsFrom(from);
+    EXPECT_EQ(std::count_if(read.begin(), read.end(), [](const SimRequest& r) { return r.Command == CmdRead; }), 104);
+    EXPECT_EQ(Sim.Params[2][59], 11);
+    EXPECT_EQ(Sim.Params[10][5], 7);
+    EXPECT_EQ(Model().DevParams[2][59], 11);
+    EXPECT_EQ(Model().DevParams[10][5], 7);
+}
+
+// Started while a burst's last change waited to go out a second time, a read-all leaves the
+// change made during it a burst of its own: it goes out twice.
+TEST_F(Changes, MadeDuringAReadAllStartedBeforeABurstEndedItGoesOutTwice)
+{
+    Link().AckFlag = 1;
+    Form.ParamChanged(0x0101, 1);  // at once
+    Form.ParamChanged(0x0102, 2);  // sent on the acknowledgement, to be repeated on the next one
+    ASSERT_TRUE(AdvanceUntil([&] { return Find(0, 0x0102, 2) >= 0; }, 1000));
+    const size_t from = Sim.Received.size();
+    ReadAllUntilRow(from, 3);
+    Form.ParamChanged(RowTwoCode, 10);
+    ASSERT_TRUE(AdvanceUntil([] { return Link().LinkState == lsLinked; }, 10000));
+    Advance(500);
+    EXPECT_EQ(Writes(from), (std::vector<std::pair<int, int>>{{RowTwoCode, 10}, {RowTwoCode, 10}}));
+}
+
+// Made while a store waits, they go out once the processor confirmed it; made while the store
+// itself waits behind queued changes, they go out before it, with them.
+struct StoreCase {
+    const char* name;
+    bool deferred;
+    std::vector<std::pair<int, int>> writes;
+};
+void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
+
+const StoreCase StoreCases[] = {
+    {"StoreSentAtOnce", false, {{13, 2}, {RowTwoCode, 10}, {RowTwoCode, 10}}},
+    {"StoreAfterQueuedChanges", true, {{0x0101, 1}, {0x0201, 1}, {RowTwoCode, 10}, {13, 2}}},
+};
+
+class StoreWait : public Changes, public ::testing::WithParamInterface<StoreCase> {};
+
+TEST_P(StoreWait, ChangesMadeMeanwhileReachTheProcessor)
+{
+    Link().AckFlag = 1;
+    Dialogs.ClearCalls();
+    const size_t from = Sim.Received.size();
+    const int64_t start = Now();
+    if (GetParam().deferred) {
+        HoldTheNextReply();
+        Form.ParamChanged(0x0101, 1);  // in flight
+        Form.ParamChanged(0x0201, 1);  // queued
+    }
+    Form.ParamChanged(13, 2);
+    Link().LinkState = lsPresent;  // as the preset window leaves it until the store is confirmed
+    Form.ParamChanged(RowTwoCode, 10);
+    ASSERT_TRUE(AdvanceUntil([&] { return !Dialogs.Calls().empty(); }, 5000));
+    EXPECT_EQ(Dialogs.Texts(), (std::vector<std::string>{"Save Successfully!"}));
+    EXPECT_GE(Now() - start, Sim.WaitedRequestMs) << "not before the processor confirmed it";
+    Advance(500);
+    EXPECT_EQ(Writes(from), GetParam().writes);
+    EXPECT_EQ(Sim.Params[2][59], 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, StoreWait, ::testing::ValuesIn(StoreCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A read-all cut short leaves the change made during it in the program alone, as a change made
+// offline: nothing of it is sent, and the next read-all shows the processor's value.
+struct CutShortCase {
+    const char* name;
+    std::function<void(LinkFixture&)> cut;
+};
+void PrintTo(const CutShortCase& c, std::ostream* os) { *os << c.name; }
+
+const CutShortCase CutShortCases[] = {
+    {"ProcessorSilent", [](LinkFixture& f) { f.Sim.Faults.Silent = true; }},
+    {"Disconnected", [](LinkFixture& f) { f.Form.UnLinkBtnClick(); }},
+    {"OtherModel", [](LinkFixture& f) { f.Sim.Faults.ClaimOtherModel = 1; }},
+};
+
+class ReadAllCutShort : public Changes, public ::testing::WithParamInterface<CutShortCase> {};
+
+TEST_P(ReadAllCutShort, LeavesAChangeMadeDuringItAsOffline)
+{
+    const size_t from = Sim.Received.size();
+    ReadAllUntilRow(from, 3);
+    Form.ParamChanged(RowTwoCode, 10);
+    GetParam().cut(*this);
+    Advance(5000);  // a silent processor is given up after 111 ticks
+    EXPECT_NE(Link().LinkState, lsLinked);
+    EXPECT_FALSE(Form.Timer2->Enabled());
+    EXPECT_EQ(Model().DevParams[2][59], 10);
+    Sim.Faults = {};
+    ASSERT_TRUE(LinkUsb());
+    Advance(500);
+    EXPECT_TRUE(Writes(from).empty());
+    EXPECT_EQ(Model().DevParams[2][59], Sim.Params[2][59]);
+    EXPECT_NE(Sim.Params[2][59], 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ReadAllCutShort, ::testing::ValuesIn(CutShortCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
