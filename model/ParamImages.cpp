@@ -38,6 +38,11 @@ bool InShownImage(ParamCode code)
     return code >= 0 && code / 256 < ImageRows && code % 256 < ShownSlots;
 }
 
+int32_t StoredValue(ParamCode code)
+{
+    return InShownImage(code) ? Model().ShownParams[code / 256][code % 256] : 0;
+}
+
 int ChannelOfCode(ParamCode code) { return code / 256; }
 
 int DecodeParamCode(ParamCode code)

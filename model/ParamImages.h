@@ -131,6 +131,9 @@ void ResetModel();
 bool InDevImage(ParamCode code);
 bool InShownImage(ParamCode code);
 
+// The value stored at a code of the shown image (0 outside it).
+int32_t StoredValue(ParamCode code);
+
 int ChannelOfCode(ParamCode code);
 
 // Equaliser band and field of a code: field + 256 * band; field 255 (band 0) when the code is no

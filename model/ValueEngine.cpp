@@ -74,8 +74,7 @@ int ValueKindOf(const ui::TControl* control)
 std::string StoredText(const ui::TControl& control)
 {
     const ParamCode code = ResolveQSlot(control.Tag());
-    const int32_t value = InShownImage(code) ? Model().ShownParams[code / 256][code % 256] : 0;
-    return EvaluateKind(ValueKindOf(&control), DisplayApply, StepNone, value, ContextForCode(code)).Text;
+    return EvaluateKind(ValueKindOf(&control), DisplayApply, StepNone, StoredValue(code), ContextForCode(code)).Text;
 }
 
 std::string LastGoodText(const ui::TControl& edit)

@@ -16,7 +16,6 @@
 
 using editors::IsStepDownKey;
 using editors::IsStepUpKey;
-using editors::StoredValue;
 
 namespace {
 

@@ -18,8 +18,6 @@ constexpr int QStepPixels = 3;
 
 bool IsBandMarker(int index) { return index >= 0 && index < BandMarkers; }
 
-float StoredValue(ParamCode code) { return float(Model().ShownParams[code / 256][code % 256]); }
-
 // A dragged value goes to its control as typed there: formatted, stored and sent.
 void ApplyToControl(ui::TControl* control, float dragged, float& applied)
 {
@@ -74,8 +72,8 @@ void TForm8::EP1MouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShi
     // values, so that whatever it ends on is applied.
     ApplyDragged();
     drag_.DraggedBand = drag_.PressedIndex;
-    drag_.DraggedFreq = drag_.AppliedFreq = StoredValue(code + EqFieldFreq);
-    drag_.DraggedGain = drag_.AppliedGain = StoredValue(code + EqFieldGain);
+    drag_.DraggedFreq = drag_.AppliedFreq = float(StoredValue(code + EqFieldFreq));
+    drag_.DraggedGain = drag_.AppliedGain = float(StoredValue(code + EqFieldGain));
     if (Button == ui::mbLeft) {
         SelectEdit(PrimaryControl(code + EqFieldFreq));
     } else if (Button == ui::mbRight) {

@@ -18,11 +18,6 @@ bool KeepValueKey(char32_t& key)
 bool IsStepUpKey(uint16_t key) { return key == ui::VK_UP || key == ui::VK_RIGHT; }
 bool IsStepDownKey(uint16_t key) { return key == ui::VK_DOWN || key == ui::VK_LEFT; }
 
-int32_t StoredValue(ParamCode code)
-{
-    return InShownImage(code) ? Model().ShownParams[code / 256][code % 256] : 0;
-}
-
 bool ApplyLeftEdit(ui::TControl* edit)
 {
     if (!edit)

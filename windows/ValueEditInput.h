@@ -17,9 +17,6 @@ bool KeepValueKey(char32_t& key);
 bool IsStepUpKey(uint16_t key);
 bool IsStepDownKey(uint16_t key);
 
-// The value stored at a code of the shown image (0 outside it).
-int32_t StoredValue(ParamCode code);
-
 // Leaving the ActiveEdit applies its text (an empty one, or one that is no number, gets its last
 // text back). Focus alone makes no edit active, so an edit the focus only passed through, still
 // showing its stored value, applies nothing. One typed in and left after another edit became
